@@ -1,0 +1,8 @@
+#include "app/Edition.h"
+
+namespace {
+Edition current = Edition::Chinese;
+}
+
+Edition edition() { return current; }
+void setEdition(Edition value) { current = value; }

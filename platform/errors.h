@@ -1,0 +1,33 @@
+#pragma once
+// The class library's conversion error and the boundary that keeps exceptions out of the event loop.
+#include <QString>
+#include <stdexcept>
+
+namespace platform {
+
+// Raised when a text is not a number; the message has the class library's wording.
+class ConversionError : public std::runtime_error {
+public:
+    explicit ConversionError(const QString& message);
+    QString message() const { return QString::fromUtf8(what()); }
+};
+
+// The application's exception dialog: stop icon, application title, the message.
+void showException(const std::exception& error);
+
+// Runs an event handler; an exception it raises is shown and goes no further.
+template <typename Handler> void guarded(Handler&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        showException(error);
+    } catch (...) {
+        showException(std::runtime_error(""));
+    }
+}
+
+// The application title that the exception dialog (and the single-instance guard) use.
+QString applicationTitle();
+void setApplicationTitle(const QString& title);
+
+} // namespace platform
