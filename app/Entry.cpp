@@ -1,9 +1,28 @@
 #include "app/Entry.h"
 
-#include <QApplication>
+#include "app/Main.h"
+#include "forms/MainFormTexts.h"
+#include "platform/application.h"
+#include "platform/errors.h"
+
+#include <QFont>
 
 int runProgram(Edition value, int argc, char** argv) {
     setEdition(value);
-    QApplication app(argc, argv);
+    // The report browser shares the widgets' GL context; Qt wants this before the application.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    platform::Application app(argc, argv);
+    platform::setApplicationTitle(mainFormTexts().productTitle);
+    // Chinese texts in the interface use the sans-serif CJK face, not the Kai face of the reports.
+    QFont font = QApplication::font();
+    font.setFamilies({font.family(), "Noto Sans CJK TC"});
+    QApplication::setFont(font);
+    platform::guarded([&] {
+        TMainForm frame;
+        if (frame.endsAtOnce())
+            return;
+        frame.show();
+        platform::Application::exec();
+    });
     return 0;
 }

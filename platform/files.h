@@ -17,4 +17,9 @@ QString tempReportFolder();
 // links directly inside it without following any link. Subfolders stay. Reports nothing.
 void prepareTempReportFolder();
 
+// ${XDG_CACHE_HOME:-$HOME/.cache}; XDG_CACHE_HOME counts only when it is an absolute path.
+QString userCacheFolder();
+// Creates the folder and its missing parents, each one created with mode 0700. Reports nothing.
+void makePrivatePath(const QString& path);
+
 } // namespace platform

@@ -25,6 +25,8 @@ signals:
     void activationRequested();
 
 private:
+    void listen(const QString& socketPath);
+
     QString title_;
     int lockFd_ = -1;
     QLocalServer* server_ = nullptr;

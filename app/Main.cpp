@@ -1,0 +1,327 @@
+#include "app/Main.h"
+
+#include "app/Edition.h"
+#include "app/ToolGlyphs.h"
+#include "forms/MainFormTexts.h"
+#include "platform/display.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/hints.h"
+#include "platform/messages.h"
+#include "platform/single_instance.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+constexpr int kSpeedBarHeight = 33;
+constexpr int kToolButtonSize = 25;
+constexpr int kPanelWidths[5] = {600, 50, 50, 50, 50};
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+    MainForm = this;
+    const MainFormTexts& texts = mainFormTexts();
+    setObjectName("MainForm");
+    setWindowTitle(texts.caption);
+
+    auto* client = new QWidget(this);
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    buildSpeedBar(texts);
+    layout->addWidget(SpeedBar);
+    mdi_area = new QMdiArea(client);
+    mdi_area->setObjectName("ClientArea");
+    layout->addWidget(mdi_area, 1);
+    setCentralWidget(client);
+
+    buildMenus(texts);
+    buildStatusLine();
+    resize(texts.clientWidth, texts.clientHeight + menuBar()->sizeHint().height() +
+                                  StatusLine->sizeHint().height());
+    setWindowState(Qt::WindowMaximized);
+
+    FormCreate();
+}
+
+TMainForm::~TMainForm() {
+    if (MainForm == this)
+        MainForm = nullptr;
+}
+
+QAction* TMainForm::addItem(QMenu* menu, const QString& name, const MainFormTexts& texts,
+                            const QKeySequence& shortcut) {
+    const QString caption = texts.captionOf(name);
+    if (caption.isEmpty())
+        return nullptr; // not in this edition
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    const platform::Hint hint = platform::splitHint(texts.hintOf(name));
+    action->setToolTip(hint.tip);
+    action->setStatusTip(hint.status);
+    return action;
+}
+
+void TMainForm::buildMenus(const MainFormTexts& texts) {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("MainMenu");
+    auto addMenu = [&](const QString& name) {
+        QMenu* menu = bar->addMenu(texts.captionOf(name));
+        menu->setObjectName(name);
+        menu->menuAction()->setObjectName(name);
+        return menu;
+    };
+
+    FileMenu = addMenu("FileMenu");
+    FileNewItem = addItem(FileMenu, "FileNewItem", texts, QKeySequence("Ctrl+N"));
+    FileOpenItem = addItem(FileMenu, "FileOpenItem", texts, QKeySequence("Ctrl+O"));
+    FileSaveItem = addItem(FileMenu, "FileSaveItem", texts, QKeySequence("Ctrl+S"));
+    FileSaveAsItem = addItem(FileMenu, "FileSaveAsItem", texts);
+    FileClose = addItem(FileMenu, "FileClose", texts);
+    FileMenu->addSeparator()->setObjectName("File_line1");
+    FileoOutItem = addItem(FileMenu, "FileoOutItem", texts);
+    FilePreview = addItem(FileMenu, "FilePreview", texts);
+    if (isEnglish()) {
+        FileoOutItem->setObjectName("FileOutItem");
+        FilePreview->setObjectName("FilePreviewItem");
+    }
+    FilePrintItem = addItem(FileMenu, "FilePrintItem", texts, QKeySequence("Ctrl+P"));
+    FilePrintSetupItem = addItem(FileMenu, "FilePrintSetupItem", texts);
+    FileMenu->addSeparator()->setObjectName("File_line2");
+    for (int k = 0; k < 10; ++k) {
+        File_history[k] = FileMenu->addAction(QString());
+        File_history[k]->setObjectName(QString("File_history%1").arg(k + 1));
+        File_history[k]->setVisible(false);
+    }
+    Compare = addItem(FileMenu, "Compare", texts);
+    File_line3 = FileMenu->addSeparator();
+    File_line3->setObjectName("File_line3");
+    File_line3->setVisible(false);
+    FileExitItem = addItem(FileMenu, "FileExitItem", texts, QKeySequence("Ctrl+Q"));
+    connect(FileExitItem, &QAction::triggered, this, &TMainForm::FileExit);
+
+    EditMenu = addMenu("EditMenu");
+    EditUndoItem = addItem(EditMenu, "EditUndoItem", texts, QKeySequence("Ctrl+Z"));
+    EditMenu->addSeparator()->setObjectName("Edit_line1");
+    EditCutItem = addItem(EditMenu, "EditCutItem", texts, QKeySequence("Ctrl+X"));
+    EditCopyItem = addItem(EditMenu, "EditCopyItem", texts, QKeySequence("Ctrl+C"));
+    EditPasteItem = addItem(EditMenu, "EditPasteItem", texts, QKeySequence("Ctrl+V"));
+
+    ViewMenu = addMenu("ViewMenu");
+    ViewToolbar = addItem(ViewMenu, "ViewToolbar", texts);
+    ViewToolbar->setCheckable(true);
+    ViewToolbar->setChecked(true);
+    ViewStatusbar = addItem(ViewMenu, "ViewStatusbar", texts);
+    ViewStatusbar->setCheckable(true);
+    ViewStatusbar->setChecked(true);
+    ViewMenu->addSeparator()->setObjectName("View_line1");
+    ViewBrowser = addItem(ViewMenu, "ViewBrowser", texts, QKeySequence("Ctrl+B"));
+
+    WindowMenu = addMenu("WindowMenu");
+    WindowTileItem = WindowMenu->addMenu(texts.captionOf("WindowTileItem"));
+    WindowTileItem->setObjectName("WindowTileItem");
+    WindowTileItem->menuAction()->setObjectName("WindowTileItem");
+    WindowTileItem->menuAction()->setStatusTip(
+        platform::splitHint(texts.hintOf("WindowTileItem")).status);
+    WindowTiltleHor = addItem(WindowTileItem, "WindowTiltleHor", texts);
+    WindowTitleVer = addItem(WindowTileItem, "WindowTitleVer", texts);
+    WindowCascadeItem = addItem(WindowMenu, "WindowCascadeItem", texts);
+    WindowArrangeItem = addItem(WindowMenu, "WindowArrangeItem", texts);
+    if (texts.hasWindowList)
+        connect(WindowMenu, &QMenu::aboutToShow, this, &TMainForm::FillWindowList);
+}
+
+QToolButton* TMainForm::addToolButton(const QString& name, int left, const MainFormTexts& texts) {
+    auto* button = new QToolButton(SpeedBar);
+    button->setObjectName(name);
+    button->setAutoRaise(true);
+    button->setIcon(toolGlyph(name));
+    button->setGeometry(left, (kSpeedBarHeight - kToolButtonSize) / 2, kToolButtonSize,
+                        kToolButtonSize);
+    const platform::Hint hint = platform::splitHint(texts.hintOf(name));
+    button->setToolTip(hint.tip);
+    button->setStatusTip(hint.status);
+    return button;
+}
+
+void TMainForm::buildSpeedBar(const MainFormTexts& texts) {
+    SpeedBar = new QWidget(this);
+    SpeedBar->setObjectName("SpeedBar");
+    SpeedBar->setFixedHeight(kSpeedBarHeight);
+    sbtn_new = addToolButton("sbtn_new", 8, texts);
+    sbtn_open = addToolButton("sbtn_open", 33, texts);
+    sbtn_save = addToolButton("sbtn_save", 58, texts);
+    sbtn_cut = addToolButton("sbtn_cut", 88, texts);
+    sbtn_copy = addToolButton("sbtn_copy", 113, texts);
+    sbtn_paste = addToolButton("sbtn_paste", 138, texts);
+    sbtn_title = addToolButton("sbtn_title", 168, texts);
+    sbtn_caste = addToolButton("sbtn_caste", 193, texts);
+    sbtn_arrange = addToolButton("sbtn_arrange", 218, texts);
+    sbtn_print = addToolButton("sbtn_print", texts.printButtonLeft, texts);
+    sbtn_vbw = addToolButton("sbtn_vbw", 273, texts);
+    sbtn_undo = addToolButton("sbtn_undo", 298, texts);
+    sbtn_ff = addToolButton("sbtn_ff", 376, texts);
+    sbtn_bb = addToolButton("sbtn_bb", 401, texts);
+    sbtn_stop = addToolButton("sbtn_stop", 426, texts);
+    sbtn_refresh = addToolButton("sbtn_refresh", 451, texts);
+    sbtn_uhome = addToolButton("sbtn_uhome", 476, texts);
+    sbtn_search = addToolButton("sbtn_search", 504, texts);
+    cbo_url = new QComboBox(SpeedBar);
+    cbo_url->setObjectName("cbo_url");
+    cbo_url->setEditable(true);
+    cbo_url->setGeometry(544, (kSpeedBarHeight - 23) / 2, 385, 23);
+    const platform::Hint urlHint = platform::splitHint(texts.hintOf("cbo_url"));
+    cbo_url->setToolTip(urlHint.tip);
+    cbo_url->setStatusTip(urlHint.status);
+    // The browser controls belong to the file-browser window and wait for it.
+    for (QWidget* w : std::initializer_list<QWidget*>{sbtn_ff, sbtn_bb, sbtn_stop, sbtn_refresh,
+                                                       sbtn_uhome, sbtn_search, cbo_url}) {
+        w->setEnabled(false);
+        w->setVisible(false);
+    }
+}
+
+void TMainForm::buildStatusLine() {
+    StatusLine = new QStatusBar(this);
+    StatusLine->setObjectName("StatusLine");
+    for (int i = 0; i < 5; ++i) {
+        panels[i] = new QLabel(StatusLine);
+        panels[i]->setObjectName(QString("StatusPanel%1").arg(i));
+        panels[i]->setFixedWidth(kPanelWidths[i]);
+        panels[i]->setFrameShape(QFrame::StyledPanel);
+        panels[i]->setFrameShadow(QFrame::Sunken);
+        StatusLine->addWidget(panels[i]);
+    }
+    setStatusBar(StatusLine);
+}
+
+QLabel* TMainForm::statusPanel(int index) const { return panels[index]; }
+
+int TMainForm::MDIChildCount() const { return mdi_area->subWindowList().size(); }
+
+void TMainForm::FormCreate() {
+    OfferDisplayMode();
+    platform::setApplicationTitle(windowTitle());
+    if (!GuardSingleInstance()) {
+        ends_at_once = true;
+        return;
+    }
+    DisableDocumentCommands();
+    browser_count = 0;
+    start_shown = 0;
+    fillDataFiles();
+    platform::prepareTempReportFolder();
+    fillSmallLogo();
+}
+
+void TMainForm::OfferDisplayMode() {
+    const QString offer = mainFormTexts().displayOfferText;
+    if (offer.isEmpty())
+        return;
+    const std::optional<platform::DisplayMode> mode = platform::display().current();
+    if (!mode || mode->width == 1024 || mode->height == 768)
+        return;
+    if (platform::messages().messageBox(offer, "Warning", platform::Icon::Question,
+                                        platform::Buttons::YesNo) == platform::Answer::Yes)
+        platform::display().change(1024, 768);
+}
+
+bool TMainForm::GuardSingleInstance() {
+    instance_guard = std::make_unique<platform::SingleInstance>(windowTitle());
+    connect(instance_guard.get(), &platform::SingleInstance::activationRequested, this,
+            &TMainForm::BringToFront);
+    return instance_guard->claim();
+}
+
+void TMainForm::BringToFront() {
+    if (isMinimized())
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    raise();
+    activateWindow();
+}
+
+void TMainForm::DisableDocumentCommands() {
+    for (QAction* action : {FileSaveItem, FileSaveAsItem, FileClose, FilePreview, FilePrintItem,
+                            EditMenu->menuAction(), WindowMenu->menuAction()}) {
+        action->setEnabled(false);
+        action->setVisible(false);
+    }
+    for (QToolButton* button : {sbtn_save, sbtn_print, sbtn_undo, sbtn_cut, sbtn_copy, sbtn_paste,
+                                sbtn_title, sbtn_caste, sbtn_arrange})
+        button->setEnabled(false);
+}
+
+bool TMainForm::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TMainForm::ShowHint(const QString& hint) { panels[0]->setText(hint); }
+
+void TMainForm::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    // Deferred so that the modal dialog does not run inside the paint.
+    if (!start_shown)
+        QTimer::singleShot(0, this, [this] { platform::guarded([this] { FormPaint(); }); });
+}
+
+void TMainForm::FormPaint() {
+    if (start_shown)
+        return;
+    start_shown = 1;
+    if (showStartDialog)
+        showStartDialog();
+}
+
+void TMainForm::FillWindowList() {
+    for (QAction* item : window_list_items)
+        WindowMenu->removeAction(item);
+    qDeleteAll(window_list_items);
+    window_list_items.clear();
+    const QList<QMdiSubWindow*> children = mdi_area->subWindowList();
+    if (children.isEmpty())
+        return;
+    window_list_items.append(WindowMenu->addSeparator());
+    for (int i = 0; i < children.size(); ++i) {
+        QMdiSubWindow* child = children[i];
+        QAction* item = WindowMenu->addAction(QString("&%1 %2").arg(i + 1).arg(child->windowTitle()));
+        item->setCheckable(true);
+        item->setChecked(child == mdi_area->currentSubWindow());
+        connect(item, &QAction::triggered, mdi_area,
+                [this, child] { mdi_area->setActiveSubWindow(child); });
+        window_list_items.append(item);
+    }
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    open_child_count = MDIChildCount();
+    const int count = open_child_count;
+    for (int i = 0; i < count; ++i) {
+        if (QMdiSubWindow* child = mdi_area->currentSubWindow())
+            child->close();
+        mdi_area->activateNextSubWindow();
+    }
+    if (open_child_count > 0) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void TMainForm::FileExit() { close(); }

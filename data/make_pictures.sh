@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# Draws the program's pictures with ImageMagick: the two junction sketches (Merge.bmp,
+# Diverge.bmp), the report watermark (ZEB.gif) and the small report logo (zeb_logo_s.gif).
+# Run it from anywhere; it writes beside itself. Needs `convert` and the DejaVu fonts.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+W=600 # sketch width; height 320 fits the sketch window's picture area unscaled
+H=320
+FONT=DejaVu-Sans
+BOLD=DejaVu-Sans-Bold
+
+# Road geometry: three through lanes 40 px wide, the inner lane on top, lane 1 next to the ramp.
+TOP=70            # upper edge of the inner lane
+LANE=40
+BOT=$((TOP + 3 * LANE)) # lower edge of lane 1 (190)
+AUX=$((BOT + LANE))     # lower edge of the acceleration / deceleration lane (230)
+
+# x as drawn for the merge; the diverge is its mirror image (traffic still runs left to right).
+flip=0
+X() { if ((flip)); then echo $((W - $1)); else echo "$1"; fi; }
+pt() { echo "$(X "$1"),$2"; }
+
+# Draw commands for a broken line through the given points (ImageMagick 6 mis-draws some polylines).
+path() {
+    while (($# > 1)); do
+        printf '%s\n' -draw "line $1 $2"
+        shift
+    done
+}
+
+# Draw commands for the asphalt and the markings of one junction.
+geometry() {
+    local -a d=()
+    # verge and carriageway
+    d+=(-fill '#eef3e8' -draw "rectangle 0,0 $W,$H")
+    d+=(-fill '#d9dfd2' -draw "rectangle 0,$((TOP - 14)) $W,$((TOP - 4))") # median strip
+    d+=(-fill '#6f7275' -draw "rectangle 0,$TOP $W,$BOT")
+    # auxiliary lane with its taper, and the ramp running off to the lower corner
+    d+=(-draw "polygon $(pt 200 "$BOT") $(pt 540 "$BOT") $(pt 460 "$AUX") $(pt 230 "$AUX")")
+    d+=(-draw "polygon $(pt 0 295) $(pt 200 "$BOT") $(pt 240 "$BOT") $(pt 230 "$AUX") $(pt 60 $H) $(pt 0 $H)")
+    # edge lines: yellow on the median side, white on the outer side and along the ramp
+    d+=(-fill none -stroke '#f2c230' -strokewidth 3 -draw "line 0,$((TOP + 3)) $W,$((TOP + 3))")
+    d+=(-stroke white -strokewidth 3)
+    mapfile -t -O ${#d[@]} d < <(path "$(pt 0 293)" "$(pt 200 $((BOT - 2)))" "$(pt 0 $((BOT - 2)))")
+    d+=(-draw "line $(pt 200 $((BOT - 1))) $(pt 240 $((BOT - 1)))")
+    mapfile -t -O ${#d[@]} d < <(path "$(pt 58 $((H + 2)))" "$(pt 230 $((AUX - 2)))" "$(pt 460 $((AUX - 2)))" \
+        "$(pt 540 $((BOT - 2)))" "$(pt $W $((BOT - 2)))")
+    # dashed lane lines between the through lanes and beside the auxiliary lane
+    local y x
+    for y in $((TOP + LANE)) $((TOP + 2 * LANE)); do
+        for ((x = 10; x < W; x += 50)); do
+            d+=(-draw "line $(pt $x "$y") $(pt $((x + 26)) "$y")")
+        done
+    done
+    for ((x = 252; x < 456; x += 24)); do
+        d+=(-draw "line $(pt $x $((BOT - 1))) $(pt $((x + 12)) $((BOT - 1)))")
+    done
+    d+=(-stroke none)
+    printf '%s\n' "${d[@]}"
+}
+
+# A white arrow pointing right, its tip at (x, y).
+arrow() {
+    echo -fill
+    echo white
+    echo -draw
+    echo "polygon $(($1 - 34)),$(($2 - 3)) $(($1 - 12)),$(($2 - 3)) $(($1 - 12)),$(($2 - 9)) $1,$2 $(($1 - 12)),$(($2 + 9)) $(($1 - 12)),$(($2 + 3)) $(($1 - 34)),$(($2 + 3))"
+}
+
+# The same arrow turned by an angle (degrees, clockwise), its tip at (x, y).
+turned_arrow() {
+    echo -fill
+    echo white
+    echo -draw
+    echo "translate $1,$2 rotate $3 polygon -34,-3 -12,-3 -12,-9 0,0 -12,9 -12,3 -34,3"
+}
+
+# Text at (x, y) of the baseline: colour, font, size, text.
+label() {
+    printf '%s\n' -fill "$3" -font "$4" -pointsize "$5" -annotate "+$1+$2" "$6"
+}
+
+# A bracket above the road from x1 to x2 with a caption.
+bracket() {
+    local y=$((TOP - 24))
+    printf '%s\n' -fill none -stroke '#8a2d2d' -strokewidth 2
+    path "$1,$((y + 8))" "$1,$y" "$2,$y" "$2,$((y + 8))"
+    printf '%s\n' -stroke none
+    label $((($1 + $2) / 2 - ${#3} * 4)) $((y - 6)) '#8a2d2d' "$BOLD" 13 "$3"
+}
+
+lane_labels() {
+    label 14 $((TOP + 25)) white "$FONT" 12 "Lane N (inner)"
+    label 14 $((TOP + LANE + 25)) white "$FONT" 12 "Lane 2"
+    label 14 $((TOP + 2 * LANE + 25)) white "$FONT" 12 "Lane 1"
+}
+
+sketch() { # output file, then the remaining draw commands
+    local out=$1
+    shift
+    mapfile -t g < <(geometry)
+    convert -size ${W}x${H} xc:white "${g[@]}" "$@" -type TrueColor "BMP3:$out"
+}
+
+# On-ramp junction: the ramp joins from the lower left through an acceleration lane.
+flip=0
+mapfile -t extra < <(
+    lane_labels
+    for y in $((TOP + 20)) $((TOP + LANE + 20)) $((TOP + 2 * LANE + 20)); do
+        arrow 250 "$y"
+        arrow 560 "$y"
+    done
+    arrow 420 $((BOT + 20))
+    turned_arrow 170 234 -28
+    label 130 312 '#333333' "$BOLD" 13 "On-ramp"
+    label 280 $((AUX + 20)) '#333333' "$FONT" 12 "Acceleration lane"
+    bracket 200 540 "Merge area"
+    label 14 26 '#333333' "$BOLD" 15 "On-ramp junction and merge area"
+    label 430 26 '#555555' "$FONT" 12 "Traffic direction"
+    printf '%s\n' -fill '#555555' -draw "polygon 545,18 575,18 575,13 585,22 575,31 575,26 545,26"
+)
+sketch Merge.bmp "${extra[@]}"
+
+# Off-ramp junction: the mirror image, the ramp leaving to the lower right.
+flip=1
+mapfile -t extra < <(
+    lane_labels
+    for y in $((TOP + 20)) $((TOP + LANE + 20)) $((TOP + 2 * LANE + 20)); do
+        arrow 250 "$y"
+        arrow 560 "$y"
+    done
+    arrow 220 $((BOT + 20))
+    turned_arrow 470 254 28
+    label 402 312 '#333333' "$BOLD" 13 "Off-ramp"
+    label 160 $((AUX + 20)) '#333333' "$FONT" 12 "Deceleration lane"
+    bracket 60 400 "Diverge area"
+    label 14 26 '#333333' "$BOLD" 15 "Off-ramp junction and diverge area"
+    label 430 26 '#555555' "$FONT" 12 "Traffic direction"
+    printf '%s\n' -fill '#555555' -draw "polygon 545,18 575,18 575,13 585,22 575,31 575,26 545,26"
+)
+sketch Diverge.bmp "${extra[@]}"
+
+# Watermark: a faint grey emblem on a transparent ground. The report stretches it to 510 x 250,
+# so it is drawn in that proportion.
+convert -size 612x300 xc:white \
+    -fill none -stroke '#e4e4e4' -strokewidth 10 -draw "ellipse 306,150 290,136 0,360" \
+    -strokewidth 4 -draw "ellipse 306,150 270,118 0,360" \
+    -stroke none -fill '#e0e0e0' -font "$BOLD" -pointsize 150 -gravity center -annotate +0-10 "ZEB" \
+    -gravity northwest \
+    -fill '#e4e4e4' -draw "rectangle 166,212 446,215" -draw "rectangle 166,242 446,245" \
+    -draw "rectangle 168,226 204,231" -draw "rectangle 228,226 264,231" -draw "rectangle 288,226 324,231" \
+    -draw "rectangle 348,226 384,231" -draw "rectangle 408,226 444,231" \
+    -transparent white ZEB.gif
+
+# Small logo beside the report heading, 29 x 25: a blue badge with the letters and a road stripe.
+convert -size 29x25 xc:none \
+    -fill '#1f4e8c' -draw "roundrectangle 0,0 28,24 4,4" \
+    -fill '#f2c230' -draw "rectangle 3,19 25,20" \
+    -fill white -font DejaVu-Sans-Condensed-Bold -pointsize 11 -gravity north -annotate +0+3 "ZEB" \
+    zeb_logo_s.gif

@@ -1,0 +1,116 @@
+#include "platform/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace platform {
+namespace {
+
+class Fd {
+  public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+// Opens (creating it first when missing) a folder directly inside parent, refusing links, other
+// kinds of file and folders of other users; -1 when refused.
+int openOwnFolder(int parent, const char* name, bool& created) {
+    created = parent >= 0 && ::mkdirat(parent, name, 0700) == 0;
+    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st;
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid())
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
+// Names are collected first so that deleting never disturbs the enumeration.
+std::vector<std::string> entryNames(int folder) {
+    std::vector<std::string> names;
+    DIR* dir = ::fdopendir(::dup(folder));
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+} // namespace
+
+bool existsInWorkingFolder(const QString& name) {
+    return QFileInfo(QDir::current(), name).isFile();
+}
+
+QString searchPath(const QString& name) {
+    QStringList folders{QDir::currentPath()};
+    folders += qEnvironmentVariable("PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    for (const QString& folder : folders) {
+        const QFileInfo candidate(QDir(folder), name);
+        if (candidate.isFile())
+            return QDir::cleanPath(candidate.absoluteFilePath());
+    }
+    return {};
+}
+
+QString appDataPath(const QString& relativeName) {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/PELQ/" +
+           QString(relativeName).replace('\\', '/');
+}
+
+QString userCacheFolder() {
+    const QString configured = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (!configured.isEmpty() && QDir::isAbsolutePath(configured))
+        return configured;
+    return QDir::homePath() + "/.cache";
+}
+
+void makePrivatePath(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    for (qsizetype end = 1; end <= native.size(); ++end)
+        if (end == native.size() || native[end] == '/')
+            ::mkdir(native.left(end).constData(), 0700);
+}
+
+QString tempReportFolder() {
+    return userCacheFolder() + "/DUVAK Temp/F_temp";
+}
+
+void prepareTempReportFolder() {
+    const QString base = userCacheFolder();
+    makePrivatePath(base);
+    const Fd baseFd(
+        ::open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    bool created = false;
+    const Fd duvak(openOwnFolder(baseFd.get(), "DUVAK Temp", created));
+    const Fd temp(openOwnFolder(duvak.get(), "F_temp", created));
+    if (temp.get() < 0 || created)
+        return;
+    ::fchmod(temp.get(), 0700);
+    for (const std::string& name : entryNames(temp.get()))
+        ::unlinkat(temp.get(), name.c_str(), 0);
+}
+
+} // namespace platform
