@@ -4,5 +4,9 @@ namespace {
 Edition current = Edition::Chinese;
 }
 
-Edition edition() { return current; }
-void setEdition(Edition value) { current = value; }
+Edition edition() {
+    return current;
+}
+void setEdition(Edition value) {
+    current = value;
+}

@@ -5,4 +5,6 @@ enum class Edition { Chinese, English };
 
 Edition edition();
 void setEdition(Edition value);
-inline bool isEnglish() { return edition() == Edition::English; }
+inline bool isEnglish() {
+    return edition() == Edition::English;
+}

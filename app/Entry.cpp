@@ -1,7 +1,11 @@
 #include "app/Entry.h"
 
+#include "app/AboutForm.h"
+#include "app/ChoiceForm.h"
+#include "app/Graph.h"
 #include "app/Main.h"
 #include "forms/MainFormTexts.h"
+#include "onramp/ChildForm.h"
 #include "platform/application.h"
 #include "platform/errors.h"
 
@@ -21,6 +25,19 @@ int runProgram(Edition value, int argc, char** argv) {
         TMainForm frame;
         if (frame.endsAtOnce())
             return;
+        TAboutBox about(&frame);
+        TChoForm choice(&frame);
+        choice.createAnalysisWindow = [](int kind) -> QWidget* {
+            if (kind != 0)
+                return nullptr;
+            auto* window = new TChiForm;
+            MainForm->AddAnalysisWindow(window);
+            return window;
+        };
+        choice.nameWindow = [](QWidget* window, const QString& name) {
+            static_cast<AnalysisWindow*>(window)->display_name = name;
+        };
+        TGraForm sketch(&frame);
         frame.show();
         platform::Application::exec();
     });

@@ -1,5 +1,7 @@
 #include "app/Main.h"
 
+#include "app/AnalysisWindow.h"
+#include "app/ChoiceForm.h"
 #include "app/Edition.h"
 #include "app/ToolGlyphs.h"
 #include "forms/MainFormTexts.h"
@@ -44,19 +46,23 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     layout->addWidget(SpeedBar);
     mdi_area = new QMdiArea(client);
     mdi_area->setObjectName("ClientArea");
+    connect(mdi_area, &QMdiArea::subWindowActivated, this,
+            [this] { platform::guarded([this] { MergeChildMenus(); }); });
     layout->addWidget(mdi_area, 1);
     setCentralWidget(client);
 
     buildMenus(texts);
     buildStatusLine();
-    resize(texts.clientWidth, texts.clientHeight + menuBar()->sizeHint().height() +
-                                  StatusLine->sizeHint().height());
+    resize(texts.clientWidth,
+           texts.clientHeight + menuBar()->sizeHint().height() + StatusLine->sizeHint().height());
     setWindowState(Qt::WindowMaximized);
 
     FormCreate();
 }
 
 TMainForm::~TMainForm() {
+    // The children close while the frame is taken down; their activations no longer concern it.
+    mdi_area->disconnect(this);
     if (MainForm == this)
         MainForm = nullptr;
 }
@@ -112,6 +118,8 @@ void TMainForm::buildMenus(const MainFormTexts& texts) {
     File_line3->setVisible(false);
     FileExitItem = addItem(FileMenu, "FileExitItem", texts, QKeySequence("Ctrl+Q"));
     connect(FileExitItem, &QAction::triggered, this, &TMainForm::FileExit);
+    if (FileNewItem)
+        connect(FileNewItem, &QAction::triggered, this, &TMainForm::FileNew);
 
     EditMenu = addMenu("EditMenu");
     EditUndoItem = addItem(EditMenu, "EditUndoItem", texts, QKeySequence("Ctrl+Z"));
@@ -162,6 +170,7 @@ void TMainForm::buildSpeedBar(const MainFormTexts& texts) {
     SpeedBar->setObjectName("SpeedBar");
     SpeedBar->setFixedHeight(kSpeedBarHeight);
     sbtn_new = addToolButton("sbtn_new", 8, texts);
+    connect(sbtn_new, &QToolButton::clicked, this, &TMainForm::FileNew);
     sbtn_open = addToolButton("sbtn_open", 33, texts);
     sbtn_save = addToolButton("sbtn_save", 58, texts);
     sbtn_cut = addToolButton("sbtn_cut", 88, texts);
@@ -187,10 +196,40 @@ void TMainForm::buildSpeedBar(const MainFormTexts& texts) {
     cbo_url->setToolTip(urlHint.tip);
     cbo_url->setStatusTip(urlHint.status);
     // The browser controls belong to the file-browser window and wait for it.
+    HideBrowserControls();
+}
+
+void TMainForm::HideBrowserControls() {
     for (QWidget* w : std::initializer_list<QWidget*>{sbtn_ff, sbtn_bb, sbtn_stop, sbtn_refresh,
-                                                       sbtn_uhome, sbtn_search, cbo_url}) {
+                                                      sbtn_uhome, sbtn_search, cbo_url}) {
         w->setEnabled(false);
         w->setVisible(false);
+    }
+}
+
+AnalysisWindow* TMainForm::activeAnalysisWindow() const {
+    QMdiSubWindow* sub = mdi_area->currentSubWindow();
+    return sub ? qobject_cast<AnalysisWindow*>(sub->widget()) : nullptr;
+}
+
+void TMainForm::AddAnalysisWindow(AnalysisWindow* window) {
+    QMdiSubWindow* sub = mdi_area->addSubWindow(window);
+    sub->setWindowTitle(window->windowTitle());
+    connect(window, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
+    sub->showMaximized();
+}
+
+void TMainForm::MergeChildMenus() {
+    for (QAction* action : merged_menus)
+        menuBar()->removeAction(action);
+    merged_menus.clear();
+    AnalysisWindow* window = activeAnalysisWindow();
+    if (!window)
+        return;
+    window->Activated();
+    for (QMenu* menu : window->childMenus()) {
+        menuBar()->addAction(menu->menuAction());
+        merged_menus.append(menu->menuAction());
     }
 }
 
@@ -208,9 +247,13 @@ void TMainForm::buildStatusLine() {
     setStatusBar(StatusLine);
 }
 
-QLabel* TMainForm::statusPanel(int index) const { return panels[index]; }
+QLabel* TMainForm::statusPanel(int index) const {
+    return panels[index];
+}
 
-int TMainForm::MDIChildCount() const { return mdi_area->subWindowList().size(); }
+int TMainForm::MDIChildCount() const {
+    return mdi_area->subWindowList().size();
+}
 
 void TMainForm::FormCreate() {
     OfferDisplayMode();
@@ -272,7 +315,9 @@ bool TMainForm::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
-void TMainForm::ShowHint(const QString& hint) { panels[0]->setText(hint); }
+void TMainForm::ShowHint(const QString& hint) {
+    panels[0]->setText(hint);
+}
 
 void TMainForm::paintEvent(QPaintEvent* event) {
     QMainWindow::paintEvent(event);
@@ -300,7 +345,8 @@ void TMainForm::FillWindowList() {
     window_list_items.append(WindowMenu->addSeparator());
     for (int i = 0; i < children.size(); ++i) {
         QMdiSubWindow* child = children[i];
-        QAction* item = WindowMenu->addAction(QString("&%1 %2").arg(i + 1).arg(child->windowTitle()));
+        QAction* item =
+            WindowMenu->addAction(QString("&%1 %2").arg(i + 1).arg(child->windowTitle()));
         item->setCheckable(true);
         item->setChecked(child == mdi_area->currentSubWindow());
         connect(item, &QAction::triggered, mdi_area,
@@ -324,4 +370,20 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TMainForm::FileExit() { close(); }
+void TMainForm::FileExit() {
+    close();
+}
+
+void TMainForm::FileNew() {
+    ana_type = 0;
+    is_opening = 0;
+    ChoForm->exec();
+}
+
+// Project files are neither written nor read yet: no case can be saved or opened.
+bool TMainForm::FileSave() {
+    return false;
+}
+bool TMainForm::OpenProjectFile(const QString&) {
+    return false;
+}

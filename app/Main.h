@@ -98,8 +98,20 @@ public:
 
     // Disables and hides the document commands, as at start and when the last child closes.
     void DisableDocumentCommands();
+    // Disables and hides the file browser's controls in the tool bar.
+    void HideBrowserControls();
+    // The active child's window when it is an analysis window, else nullptr.
+    class AnalysisWindow* activeAnalysisWindow() const;
+    // Adds an analysis window as a child, shown maximised, with its menus merged while active.
+    void AddAnalysisWindow(class AnalysisWindow* window);
+
+    // Saves the active analysis window's case; true when it was saved.
+    bool FileSave();
+    // Opens a project file in a new analysis window; true when it was opened.
+    bool OpenProjectFile(const QString& path);
 
 public slots:
+    void FileNew();
     void FileExit();
 
 protected:
@@ -115,6 +127,7 @@ private:
     void BringToFront();
     void FormPaint();
     void FillWindowList();
+    void MergeChildMenus();
 
     void buildMenus(const MainFormTexts& texts);
     void buildSpeedBar(const MainFormTexts& texts);
@@ -128,6 +141,7 @@ private:
     std::unique_ptr<platform::SingleInstance> instance_guard;
     bool ends_at_once = false;
     QList<QAction*> window_list_items;
+    QList<QAction*> merged_menus;
 };
 
 extern TMainForm* MainForm;

@@ -2,4 +2,6 @@
 
 #include "app/Edition.h"
 
-const MainFormTexts& mainFormTexts() { return isEnglish() ? mainFormTextsEn() : mainFormTextsZh(); }
+const MainFormTexts& mainFormTexts() {
+    return isEnglish() ? mainFormTextsEn() : mainFormTextsZh();
+}

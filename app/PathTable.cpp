@@ -7,8 +7,7 @@ QString findDataFile(const QString& name) {
 }
 
 QString findReportPicture(const QString& name) {
-    return platform::existsInWorkingFolder(name) ? platform::appDataPath("Img/" + name)
-                                                 : QString();
+    return platform::existsInWorkingFolder(name) ? platform::appDataPath("Img/" + name) : QString();
 }
 
 void PathTable::fillDataFiles() {
@@ -23,4 +22,6 @@ void PathTable::fillDataFiles() {
     diverge_bmp_path = findDataFile("Diverge.bmp");
 }
 
-void PathTable::fillSmallLogo() { small_logo_path = findReportPicture("zeb_logo_s.gif"); }
+void PathTable::fillSmallLogo() {
+    small_logo_path = findReportPicture("zeb_logo_s.gif");
+}

@@ -5,7 +5,11 @@ namespace {
 std::function<QDateTime()> testClock;
 }
 
-QDateTime localNow() { return testClock ? testClock() : QDateTime::currentDateTime(); }
-void setClock(std::function<QDateTime()> clock) { testClock = std::move(clock); }
+QDateTime localNow() {
+    return testClock ? testClock() : QDateTime::currentDateTime();
+}
+void setClock(std::function<QDateTime()> clock) {
+    testClock = std::move(clock);
+}
 
 } // namespace platform

@@ -14,7 +14,7 @@ constexpr const char* utf16 = std::endian::native == std::endian::little ? "UTF-
 
 // An iconv descriptor may not be shared between threads, so each thread keeps its own pair.
 class Converter {
-  public:
+public:
     Converter(const char* to, const char* from) : cd(iconv_open(to, from)) {
         if (cd == reinterpret_cast<iconv_t>(-1))
             throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
@@ -31,7 +31,7 @@ class Converter {
     }
     void reset() { iconv(cd, nullptr, nullptr, nullptr, nullptr); }
 
-  private:
+private:
     iconv_t cd;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// Code page 950 (Big5 as Windows has it): every 8-bit file of the program is in it, in both editions.
+// Code page 950 (Big5 as Windows has it): every 8-bit file of the program is in it, in both
+// editions.
 #include <QByteArray>
 #include <QString>
 

@@ -55,7 +55,11 @@ DisplayService* current = &realDisplay;
 
 } // namespace
 
-DisplayService& display() { return *current; }
-void setDisplay(DisplayService* service) { current = service ? service : &realDisplay; }
+DisplayService& display() {
+    return *current;
+}
+void setDisplay(DisplayService* service) {
+    current = service ? service : &realDisplay;
+}
 
 } // namespace platform

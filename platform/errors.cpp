@@ -18,7 +18,11 @@ void showException(const std::exception& error) {
     messages().messageBox(text, title, Icon::Stop, Buttons::Ok);
 }
 
-QString applicationTitle() { return title; }
-void setApplicationTitle(const QString& newTitle) { title = newTitle; }
+QString applicationTitle() {
+    return title;
+}
+void setApplicationTitle(const QString& newTitle) {
+    title = newTitle;
+}
 
 } // namespace platform

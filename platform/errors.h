@@ -1,5 +1,6 @@
 #pragma once
-// The class library's conversion error and the boundary that keeps exceptions out of the event loop.
+// The class library's conversion error and the boundary that keeps exceptions out of the event
+// loop.
 #include <QString>
 #include <stdexcept>
 

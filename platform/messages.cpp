@@ -8,31 +8,44 @@ namespace {
 
 QMessageBox::Icon toQtIcon(Icon icon) {
     switch (icon) {
-    case Icon::Information: return QMessageBox::Information;
-    case Icon::Exclamation: return QMessageBox::Warning;
-    case Icon::Question: return QMessageBox::Question;
-    case Icon::Stop: return QMessageBox::Critical;
-    case Icon::None: break;
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::Exclamation:
+        return QMessageBox::Warning;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::Stop:
+        return QMessageBox::Critical;
+    case Icon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
 
 QMessageBox::StandardButtons toQtButtons(Buttons buttons) {
     switch (buttons) {
-    case Buttons::Ok: return QMessageBox::Ok;
-    case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::Ok:
+        return QMessageBox::Ok;
+    case Buttons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
 
 Answer fromQt(int button) {
     switch (button) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Cancel: return Answer::Cancel;
-    default: return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        return Answer::Ok;
     }
 }
 
@@ -59,9 +72,13 @@ MessageService* current = &qtMessages;
 
 } // namespace
 
-MessageService& messages() { return *current; }
+MessageService& messages() {
+    return *current;
+}
 
-void setMessages(MessageService* service) { current = service ? service : &qtMessages; }
+void setMessages(MessageService* service) {
+    current = service ? service : &qtMessages;
+}
 
 Answer RecordingMessages::messageBox(const QString& text, const QString& caption, Icon icon,
                                      Buttons buttons) {
@@ -75,6 +92,8 @@ Answer RecordingMessages::messageBox(const QString& text, const QString& caption
     return answer;
 }
 
-void RecordingMessages::beep(Beep kind) { beeps.push_back(kind); }
+void RecordingMessages::beep(Beep kind) {
+    beeps.push_back(kind);
+}
 
 } // namespace platform

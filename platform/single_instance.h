@@ -1,6 +1,6 @@
 #pragma once
-// One running copy per title. The first copy holds an atomic lock and listens on a local socket in a
-// folder only the user can open; a second copy asks it through that socket to come to the front.
+// One running copy per title. The first copy holds an atomic lock and listens on a local socket in
+// a folder only the user can open; a second copy asks it through that socket to come to the front.
 #include <QObject>
 #include <QString>
 #include <memory>

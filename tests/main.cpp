@@ -1,10 +1,20 @@
+#include "platform/browser.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 // Widget tests need an application object; no test may depend on a screen.
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The browser engine refuses its sandbox as root, which is how CI runs the tests.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    if (!qEnvironmentVariableIsSet("TESSARO_BROWSER_TESTS"))
+        platform::Browser::setEngineEnabled(false);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

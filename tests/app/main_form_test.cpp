@@ -1,10 +1,9 @@
 #include "app/Edition.h"
 #include "app/Main.h"
-#include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/single_instance.h"
-#include "support/Sandbox.h"
+#include "support/FrameEnvironment.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -23,25 +22,7 @@ using platform::Answer;
 
 namespace {
 
-class FakeDisplay : public platform::DisplayService {
-public:
-    platform::DisplayMode mode{1024, 768};
-    std::vector<platform::DisplayMode> changes;
-    std::optional<platform::DisplayMode> current() override { return mode; }
-    void change(int width, int height) override { changes.push_back({width, height}); }
-};
-
-class MainFormTest : public testing::Test {
-protected:
-    void SetUp() override { platform::setDisplay(&display); }
-    void TearDown() override {
-        platform::setDisplay(nullptr);
-        setEdition(Edition::Chinese);
-    }
-    Sandbox sandbox;
-    FakeDisplay display;
-    platform::ScopedRecordingMessages messages;
-};
+class MainFormTest : public testing::Test, protected FrameEnvironment {};
 
 // A child window that counts itself out of the frame when it really closes.
 class FakeChild : public QWidget {
@@ -88,15 +69,15 @@ TEST_F(MainFormTest, StartsWithTheDocumentCommandsHiddenInEachEdition) {
         EXPECT_EQ(frame.windowTitle(), c.caption);
         EXPECT_EQ(platform::applicationTitle(), c.caption);
         EXPECT_FALSE(frame.endsAtOnce());
-        for (QAction* hidden : {frame.FileSaveItem, frame.FileSaveAsItem, frame.FileClose,
-                                frame.FilePreview, frame.FilePrintItem,
-                                frame.EditMenu->menuAction(), frame.WindowMenu->menuAction()}) {
+        for (QAction* hidden :
+             {frame.FileSaveItem, frame.FileSaveAsItem, frame.FileClose, frame.FilePreview,
+              frame.FilePrintItem, frame.EditMenu->menuAction(), frame.WindowMenu->menuAction()}) {
             EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
             EXPECT_FALSE(hidden->isEnabled()) << hidden->objectName().toStdString();
         }
-        for (QToolButton* off : {frame.sbtn_save, frame.sbtn_print, frame.sbtn_undo, frame.sbtn_cut,
-                                 frame.sbtn_copy, frame.sbtn_paste, frame.sbtn_title,
-                                 frame.sbtn_caste, frame.sbtn_arrange})
+        for (QToolButton* off :
+             {frame.sbtn_save, frame.sbtn_print, frame.sbtn_undo, frame.sbtn_cut, frame.sbtn_copy,
+              frame.sbtn_paste, frame.sbtn_title, frame.sbtn_caste, frame.sbtn_arrange})
             EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
         for (QToolButton* on : {frame.sbtn_new, frame.sbtn_open, frame.sbtn_vbw})
             EXPECT_TRUE(on->isEnabled()) << on->objectName().toStdString();
@@ -136,9 +117,7 @@ TEST_F(MainFormTest, OffersTheDisplayModeOnlyWhenBothSidesDiffer) {
         display.changes.clear();
         messages.boxes.clear();
         messages.script = {c.answer};
-        {
-            TMainForm frame;
-        }
+        { TMainForm frame; }
         ASSERT_EQ(messages.boxes.size(), c.offered ? 1u : 0u);
         if (c.offered) {
             EXPECT_EQ(messages.boxes[0].text,

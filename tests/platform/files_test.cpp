@@ -16,11 +16,11 @@ namespace {
 
 // The sandbox restores the per-user variables; PATH is ours to restore.
 class ScopedPath {
-  public:
+public:
     explicit ScopedPath(const QString& value) { qputenv("PATH", QFile::encodeName(value)); }
     ~ScopedPath() { qputenv("PATH", old_); }
 
-  private:
+private:
     QByteArray old_ = qgetenv("PATH");
 };
 

@@ -20,7 +20,7 @@ const QString englishTitle = "ZEB-Tessaro";
 
 // A copy of the program reduced to its guard, running as a process of its own.
 class Probe {
-  public:
+public:
     explicit Probe(const QString& title) {
         process_.start(TESSARO_BIN_DIR "/single_instance_probe", {title});
     }
@@ -43,7 +43,7 @@ class Probe {
         process_.waitForFinished();
     }
 
-  private:
+private:
     QProcess process_;
 };
 

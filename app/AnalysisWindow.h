@@ -1,0 +1,111 @@
+#pragma once
+// What the on-ramp and off-ramp windows share: the upper area with the shortcut combo, the
+// level-of-service tabs and the chart tab, the case area on the right, the report browser below,
+// the mode and help menus, and the child side of the frame's command contract.
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QSplitter;
+class QStatusBar;
+class QTabWidget;
+
+namespace platform {
+class Browser;
+class FilePanel;
+class LineChart;
+} // namespace platform
+
+class AnalysisWindow : public QWidget {
+    Q_OBJECT
+public:
+    // kind: 0 on-ramp, 1 off-ramp (the window's Tag).
+    AnalysisWindow(int kind, int upperHeight, int dataWidth, QWidget* parent = nullptr);
+
+    int Tag;
+    QString file_path;
+    QString display_name;
+    QString report_path;
+    unsigned char dirty = 0;
+    unsigned char changed_flags[6] = {};
+    unsigned char design_changed = 0;
+    unsigned char date_changed = 0; // the date performed, which the project file keeps
+    unsigned char auto_mode = 0;
+
+    QScrollArea* sbox_main = nullptr;
+    QLabel* lab_fast = nullptr;
+    platform::FilePanel* panel_file = nullptr;
+    QTabWidget* page_los = nullptr;
+    QWidget* tab_chart = nullptr;
+    platform::LineChart* Chart1 = nullptr;
+    QScrollArea* sbox_data = nullptr;
+    QWidget* data_area = nullptr; // the scrolled content of sbox_data
+    QLabel* panel_title = nullptr;
+    QWidget* panel_basdata = nullptr;
+    QPushButton* btn_hide = nullptr;
+    QPushButton* btn_openfile = nullptr;
+    QPushButton* btn_com = nullptr;
+    QSplitter* split_main = nullptr;
+    platform::Browser* CppWeb = nullptr;
+    QStatusBar* child_SBar = nullptr;
+    QLabel* child_panels[2] = {};
+    QMenu* MMenu = nullptr;
+    QAction* M_Manual = nullptr;
+    QAction* M_Auto = nullptr;
+    QMenu* HMenu = nullptr;
+    QAction* HContent = nullptr;
+    QAction* HIndex = nullptr;
+    QAction* HAbout = nullptr;
+    QComboBox* shortcut_combo = nullptr;
+
+    // The menus merged into the frame's menu bar while this window is active.
+    QList<QMenu*> childMenus() const { return {MMenu, HMenu}; }
+
+    void MarkDirty();
+    void SetCopyCutEnabled(int flag);
+    void ResetFrameCommands();
+    void FormActivate();
+    // Runs FormActivate, except at the window's first activation: a new window keeps the
+    // commands that its creation enabled.
+    void Activated();
+    void M_AutoClick();
+    void btn_hideClick();
+    void btn_openfileClick();
+    void ShortcutComboChange(int index);
+    void FileListBox1DblClick();
+
+protected:
+    // The enabling of the frame's commands when a window is created.
+    void EnableFrameCommands();
+    void BuildShortcutCombo(QGroupBox* geo, QGroupBox* lev, QGroupBox* flow, QGroupBox* inner,
+                            QGroupBox* result);
+    // The boxes that hiding and showing the site description move, in their placement order.
+    void setMovableBoxes(QGroupBox* geo, QGroupBox* flow, QGroupBox* lev, QGroupBox* inner,
+                         QGroupBox* result);
+    // The edits whose modified mark counts as a change for the close prompt, in test order.
+    virtual std::vector<QLineEdit*> promptedEdits() const = 0;
+    void closeEvent(QCloseEvent* event) override;
+    // Saves through the frame; true when the case is saved.
+    virtual bool saveThroughFrame() = 0;
+
+private:
+    bool isChanged() const;
+    void placeBoxesBelow(int top);
+    QWidget* buildLevelTable(bool letters);
+
+    bool activated_before = false;
+    std::vector<QGroupBox*> sections; // panel order of the shortcut combo (basdata excluded)
+    QGroupBox* box_geo = nullptr;
+    QGroupBox* box_flow = nullptr;
+    QGroupBox* box_lev = nullptr;
+    QGroupBox* box_inner = nullptr;
+    QGroupBox* box_result = nullptr;
+};

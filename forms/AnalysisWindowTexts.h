@@ -1,0 +1,31 @@
+#pragma once
+// Texts that both analysis windows share, per edition.
+#include <QString>
+#include <QStringList>
+
+struct AnalysisWindowTexts {
+    QString lab_fast;
+    QString btn_hide;
+    QString btn_openfile;
+    QString btn_com;
+    QString tabVcLos;
+    QString tabSpeedLos;
+    QString tabChart;
+    QString speedGapHeading;
+    QString statusResolution;
+    QString statusAutomatic;
+    QString statusManual;
+    QString statusBackToAutomatic;
+    QString toManualMessage;
+    QString toAutomaticMessage;
+    QString MMenu, M_Manual, M_Auto;
+    QString HMenu, HContent, HIndex, HAbout;
+    QString shortcutBasicData, shortcutDesignLos, shortcutTop;
+    QString closePromptBefore; // the prompt is before + display name + after
+    QString closePromptAfter;
+    bool promptNamesTheCase;
+};
+
+const AnalysisWindowTexts& analysisWindowTextsZh();
+const AnalysisWindowTexts& analysisWindowTextsEn();
+const AnalysisWindowTexts& analysisWindowTexts();

@@ -1,0 +1,16 @@
+#pragma once
+// The analysis-type dialog's texts.
+#include <QString>
+
+struct ChoFormTexts {
+    QString caption;
+    QString groupCaption; // empty: the group has no caption
+    QString items[2];     // on-ramp, off-ramp: the analysis kinds 0 and 1
+    QString ok;
+    QString cancel;
+};
+
+const ChoFormTexts& choFormTextsZh();
+const ChoFormTexts& choFormTextsEn();
+// The current edition's texts.
+const ChoFormTexts& choFormTexts();

@@ -1,0 +1,26 @@
+#pragma once
+// The speed table: the average speed of a lane at an equivalent flow, read from a data file.
+#include <QString>
+#include <vector>
+
+struct SpeedRow {
+    float flow;  // pcphpl
+    float speed; // km/h
+};
+
+// Rows in file order. Row 0's flow, truncated, is the number m of rows the lookup uses (rows 1..m,
+// ascending in flow); its speed means nothing.
+struct SpeedTable {
+    std::vector<SpeedRow> rows;
+};
+
+// The missing-file message of the two windows differs in one letter in the English edition.
+enum class SpeedTableOwner { OnRamp, OffRamp };
+
+// Reads the table at the path. A file that cannot be opened (an empty path too) is reported in a
+// message box; it, and a short or malformed file, gives a table without rows.
+SpeedTable LoadSpeedTable(const QString& path, SpeedTableOwner owner = SpeedTableOwner::OnRamp);
+
+// The speed at the flow: the first row's speed at or below the first flow, the interpolation
+// between rows, -1 above the last flow and for every flow of a table that is not usable.
+float InterpolateSpeed(const SpeedTable& table, float flow);

@@ -1,0 +1,32 @@
+#include "platform/help.h"
+
+#include "platform/shell.h"
+
+#include <QFileInfo>
+
+namespace platform {
+namespace {
+
+// Until a viewer of our own exists, the desktop's viewer opens the file at its start; a missing
+// file shows nothing.
+class DesktopHelp : public HelpService {
+public:
+    void show(const QString& helpFile, HelpCommand, int) override {
+        if (QFileInfo(helpFile).isFile())
+            openWithDefaultApp(helpFile);
+    }
+};
+
+DesktopHelp desktopHelp;
+HelpService* current = &desktopHelp;
+
+} // namespace
+
+HelpService& help() {
+    return *current;
+}
+void setHelp(HelpService* service) {
+    current = service ? service : &desktopHelp;
+}
+
+} // namespace platform

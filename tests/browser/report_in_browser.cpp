@@ -1,0 +1,68 @@
+// The report shown by the real browser engine: decoded as code page 950, the watermark's user
+// style applied, and printable to PDF.
+#include "app/AboutForm.h"
+#include "app/Graph.h"
+#include "app/Main.h"
+#include "onramp/ChildForm.h"
+#include "platform/browser.h"
+#include "support/FrameEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+
+namespace {
+
+QVariant evaluate(QWebEnginePage* page, const QString& script) {
+    QVariant result;
+    bool done = false;
+    page->runJavaScript(script, [&](const QVariant& value) {
+        result = value;
+        done = true;
+    });
+    for (int i = 0; i < 500 && !done; ++i)
+        QTest::qWait(10);
+    return result;
+}
+
+} // namespace
+
+TEST(ReportInBrowser, ShowsTheChineseReportWithItsWatermarkAndPrintsIt) {
+    FrameEnvironment env;
+    for (const QString& name : QDir(TESSARO_DATA_DIR).entryList(QDir::Files))
+        QFile::copy(QString(TESSARO_DATA_DIR "/") + name, env.sandbox.work() + "/" + name);
+    env.sandbox.write("data/PELQ/Img/ZEB.gif", [] {
+        QFile f(TESSARO_DATA_DIR "/ZEB.gif");
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }());
+    TMainForm frame;
+    frame.show();
+    auto* window = new TChiForm;
+    QSignalSpy loaded(window->CppWeb, &platform::Browser::loadFinished);
+    frame.AddAnalysisWindow(window);
+    ASSERT_TRUE(loaded.count() > 0 || loaded.wait(20000));
+    // The window navigates more than once while it is made; wait for the page to settle.
+    while (loaded.wait(1000)) {
+    }
+    QWebEnginePage* page = window->CppWeb->view()->page();
+
+    const QString text = evaluate(page, "document.body.innerText").toString();
+    EXPECT_TRUE(text.contains("進口匝道和匝道匯流區運轉分析")) << text.left(200).toStdString();
+    EXPECT_TRUE(text.contains("分析結果"));
+    const double opacity =
+        evaluate(page, "getComputedStyle(document.getElementById('layer')).opacity").toDouble();
+    EXPECT_NEAR(opacity, 0.35, 1e-6);
+
+    const QString pdf = env.sandbox.root() + "/report.pdf";
+    QSignalSpy printed(page, &QWebEnginePage::pdfPrintingFinished);
+    page->printToPdf(pdf);
+    ASSERT_TRUE(printed.wait(20000));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+}
