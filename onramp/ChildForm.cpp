@@ -40,10 +40,17 @@ QLineEdit* makeEdit(QWidget* parent, const char* name, const QString& text, int 
     return edit;
 }
 
+// Numbers are short; their labels get the room.
+QLineEdit* makeNumberEdit(QWidget* parent, const char* name, const QString& text, int maxLength) {
+    QLineEdit* edit = makeEdit(parent, name, text, maxLength);
+    edit->setFixedWidth(64);
+    return edit;
+}
+
 QLabel* makeResult(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setMinimumWidth(60);
+    label->setMinimumWidth(40);
     label->setStyleSheet("color: navy; font-weight: bold;");
     return label;
 }
@@ -57,8 +64,15 @@ QComboBox* makeList(QWidget* parent, const char* name, const QStringList& items,
     return combo;
 }
 
-QLabel* caption(const QString& key) {
-    return new QLabel(childFormCaptions().value(key));
+// Long captions (the English ones) wrap instead of being cut.
+QLabel* caption(const QString& key, int width = 0) {
+    auto* label = new QLabel(childFormCaptions().value(key));
+    label->setWordWrap(true);
+    if (width > 0) {
+        label->setFixedWidth(width);
+        label->setMinimumHeight(label->heightForWidth(width));
+    }
+    return label;
 }
 
 QGroupBox* makeBox(QWidget* parent, const char* name, QRect geometry) {
@@ -135,20 +149,20 @@ void TChiForm::buildSiteDescription() {
 void TChiForm::buildGeometry() {
     gbox_geo = makeBox(data_area, "gbox_geo", {8, 193, 350, 222});
     auto* grid = new QGridLayout(gbox_geo);
-    edt_lannum = makeEdit(gbox_geo, "edt_lannum", "2", 1);
-    edt_vfpcu = makeEdit(gbox_geo, "edt_vfpcu", "1.5", 4);
-    edt_vffw = makeEdit(gbox_geo, "edt_vffw", "1.0", 4);
-    edt_vffp = makeEdit(gbox_geo, "edt_vffp", "1.0", 4);
+    edt_lannum = makeNumberEdit(gbox_geo, "edt_lannum", "2", 1);
+    edt_vfpcu = makeNumberEdit(gbox_geo, "edt_vfpcu", "1.5", 4);
+    edt_vffw = makeNumberEdit(gbox_geo, "edt_vffw", "1.0", 4);
+    edt_vffp = makeNumberEdit(gbox_geo, "edt_vffp", "1.0", 4);
     cbo_limit = makeList(gbox_geo, "cbo_limit", {"80", "90", "100", "110"}, "100");
     int row = 0;
     for (auto [name, edit] : {std::pair{"edt_lannum", edt_lannum},
                               {"edt_vfpcu", edt_vfpcu},
                               {"edt_vffw", edt_vffw},
                               {"edt_vffp", edt_vffp}}) {
-        grid->addWidget(caption(name), row, 0);
+        grid->addWidget(caption(name, 220), row, 0);
         grid->addWidget(edit, row++, 1);
     }
-    grid->addWidget(caption("cbo_limit"), row, 0);
+    grid->addWidget(caption("cbo_limit", 220), row, 0);
     grid->addWidget(cbo_limit, row, 1);
     grid->addWidget(new QLabel("kph"), row++, 2);
     btn_graph = new QPushButton(childFormCaptions().value("btn_graph"), gbox_geo);
@@ -162,14 +176,14 @@ void TChiForm::buildGeometry() {
 void TChiForm::buildFlowData() {
     gbox_flowdata = makeBox(data_area, "gbox_flowdata", {365, 193, 340, 296});
     auto* grid = new QGridLayout(gbox_flowdata);
-    medt_fflow = makeEdit(gbox_flowdata, "medt_fflow", "0", 5);
-    medt_vrflow = makeEdit(gbox_flowdata, "medt_vrflow", "0", 4);
-    edt_vfPHF = makeEdit(gbox_flowdata, "edt_vfPHF", "0.90", 4);
-    edt_vrPHF = makeEdit(gbox_flowdata, "edt_vrPHF", "0.9", 4);
-    medt_vfp15 = makeEdit(gbox_flowdata, "medt_vfp15", "0", 5);
-    medt_vrp15 = makeEdit(gbox_flowdata, "medt_vrp15", "0", 5);
-    edt_vfhea = makeEdit(gbox_flowdata, "edt_vfhea", "20", 3);
-    edt_vrhea = makeEdit(gbox_flowdata, "edt_vrhea", "20", 3);
+    medt_fflow = makeNumberEdit(gbox_flowdata, "medt_fflow", "0", 5);
+    medt_vrflow = makeNumberEdit(gbox_flowdata, "medt_vrflow", "0", 4);
+    edt_vfPHF = makeNumberEdit(gbox_flowdata, "edt_vfPHF", "0.90", 4);
+    edt_vrPHF = makeNumberEdit(gbox_flowdata, "edt_vrPHF", "0.9", 4);
+    medt_vfp15 = makeNumberEdit(gbox_flowdata, "medt_vfp15", "0", 5);
+    medt_vrp15 = makeNumberEdit(gbox_flowdata, "medt_vrp15", "0", 5);
+    edt_vfhea = makeNumberEdit(gbox_flowdata, "edt_vfhea", "20", 3);
+    edt_vrhea = makeNumberEdit(gbox_flowdata, "edt_vrhea", "20", 3);
     grid->addWidget(caption("colMain"), 0, 1, Qt::AlignCenter);
     grid->addWidget(caption("colRamp"), 0, 2, Qt::AlignCenter);
     const std::tuple<const char*, QLineEdit*, QLineEdit*> rows[] = {
@@ -180,7 +194,7 @@ void TChiForm::buildFlowData() {
     };
     int row = 1;
     for (const auto& [name, mainEdit, rampEdit] : rows) {
-        grid->addWidget(caption(name), row, 0);
+        grid->addWidget(caption(name, 150), row, 0);
         grid->addWidget(mainEdit, row, 1);
         grid->addWidget(rampEdit, row++, 2);
     }
@@ -224,14 +238,14 @@ void TChiForm::buildDesignLevel() {
 void TChiForm::buildInnerFlow() {
     gbox_innerflow = makeBox(data_area, "gbox_innerflow", {365, 495, 340, 128});
     auto* grid = new QGridLayout(gbox_innerflow);
-    edt_small_percent = makeEdit(gbox_innerflow, "edt_small_percent", "60", 3);
-    edt_heavy_percent = makeEdit(gbox_innerflow, "edt_heavy_percent", "75", 3);
-    edt_rate = makeEdit(gbox_innerflow, "edt_rate", "85", 3);
+    edt_small_percent = makeNumberEdit(gbox_innerflow, "edt_small_percent", "60", 3);
+    edt_heavy_percent = makeNumberEdit(gbox_innerflow, "edt_heavy_percent", "75", 3);
+    edt_rate = makeNumberEdit(gbox_innerflow, "edt_rate", "85", 3);
     int row = 0;
     for (auto [name, edit] : {std::pair{"edt_small_percent", edt_small_percent},
                               {"edt_heavy_percent", edt_heavy_percent},
                               {"edt_rate", edt_rate}}) {
-        grid->addWidget(caption(name), row, 0);
+        grid->addWidget(caption(name, 230), row, 0);
         grid->addWidget(edit, row, 1);
         grid->addWidget(new QLabel("%"), row++, 2);
     }
