@@ -55,7 +55,8 @@ void showWriteError(const QString& path) {
 } // namespace
 
 ReportFile::ReportFile(ReportNames& names)
-    : names_(names), name_(names.claim(report::reportFileName(platform::localNow().time()))),
+    : names_(names), name_(names.claim(report::reportFileName(platform::localNow().time()),
+                                       platform::tempReportFolder())),
       path_(platform::tempReportFolder() + '/' + name_) {}
 
 ReportFile::~ReportFile() {

@@ -52,6 +52,25 @@ TEST(ReportNames, ATakenNameGetsASuffixUntilReleased) {
     EXPECT_EQ(names.claim("760.htm"), "760.htm");
 }
 
+// The other edition writes into the same folder: its page is never taken over, while the pages of
+// this program's closed windows are reused.
+TEST(ReportNames, AFileThisProgramDidNotMakeIsPassedOver) {
+    Sandbox sandbox;
+    prepareTempReportFolder();
+    const QString folder = sandbox.tempReportFolder();
+    sandbox.write("cache/DUVAK Temp/F_temp/759.htm", "other edition");
+    ReportNames names;
+    EXPECT_EQ(names.claim("759.htm", folder), "759-2.htm");
+    EXPECT_TRUE(QFile::exists(folder + "/759-2.htm"));
+    EXPECT_EQ(contentOf(folder + "/759.htm"), "other edition");
+    names.release("759-2.htm");
+    EXPECT_EQ(names.claim("759.htm", folder), "759-2.htm");
+    // A link under the name is not followed to make the file.
+    QFile::link(sandbox.root() + "/elsewhere.htm", folder + "/760.htm");
+    EXPECT_EQ(names.claim("760.htm", folder), "760-2.htm");
+    EXPECT_FALSE(QFile::exists(sandbox.root() + "/elsewhere.htm"));
+}
+
 TEST(ReportFile, WindowsNamedInTheSameSecondOrByCollidingTimesGetFilesOfTheirOwn) {
     const struct {
         const char* what;
@@ -123,6 +142,8 @@ TEST(ReportFile, AFileThatCannotBeWrittenIsReportedOncePerWindow) {
         ReportFile file(names);
         const QString target = sandbox.root() + "/target";
         const QByteArray path = QFile::encodeName(file.path());
+        // The obstacle takes the place of the empty file that naming made.
+        QFile::remove(file.path());
         switch (c.obstacle) {
         case Obstacle::Link:
             sandbox.write("target", "keep");
