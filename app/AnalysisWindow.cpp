@@ -31,6 +31,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace {
 
@@ -283,6 +284,29 @@ void AnalysisWindow::setMovableBoxes(QGroupBox* geo, QGroupBox* flow, QGroupBox*
     box_lev = lev;
     box_inner = inner;
     box_result = result;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{data_area, panel_basdata, geo, flow, lev, inner, result})
+        w->installEventFilter(this);
+    sbox_data->viewport()->installEventFilter(this);
+}
+
+bool AnalysisWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && watched != sbox_data->viewport()) {
+        sbox_dataClick();
+    } else if (event->type() == QEvent::Wheel && watched == sbox_data->viewport()) {
+        sbox_dataMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AnalysisWindow::sbox_dataClick() {
+    sbox_data->setFocus();
+}
+
+void AnalysisWindow::sbox_dataMouseWheel(int delta) {
+    if (sbox_data->hasFocus())
+        sbox_data->verticalScrollBar()->setValue(sbox_data->verticalScrollBar()->value() - delta);
 }
 
 void AnalysisWindow::placeBoxesBelow(int top) {

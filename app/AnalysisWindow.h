@@ -81,6 +81,9 @@ public:
     void btn_openfileClick();
     void ShortcutComboChange(int index);
     void FileListBox1DblClick();
+    void sbox_dataClick();
+    // Scrolls the case area by the wheel only while the area itself has the focus.
+    void sbox_dataMouseWheel(int delta);
 
 protected:
     // The enabling of the frame's commands when a window is created.
@@ -93,6 +96,7 @@ protected:
     // The edits whose modified mark counts as a change for the close prompt, in test order.
     virtual std::vector<QLineEdit*> promptedEdits() const = 0;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Saves through the frame; true when the case is saved.
     virtual bool saveThroughFrame() = 0;
 

@@ -1,11 +1,8 @@
 #include "app/Entry.h"
 
-#include "app/AboutForm.h"
-#include "app/ChoiceForm.h"
-#include "app/Graph.h"
 #include "app/Main.h"
+#include "app/StartupWindows.h"
 #include "forms/MainFormTexts.h"
-#include "onramp/ChildForm.h"
 #include "platform/application.h"
 #include "platform/errors.h"
 
@@ -25,19 +22,7 @@ int runProgram(Edition value, int argc, char** argv) {
         TMainForm frame;
         if (frame.endsAtOnce())
             return;
-        TAboutBox about(&frame);
-        TChoForm choice(&frame);
-        choice.createAnalysisWindow = [](int kind) -> QWidget* {
-            if (kind != 0)
-                return nullptr;
-            auto* window = new TChiForm;
-            MainForm->AddAnalysisWindow(window);
-            return window;
-        };
-        choice.nameWindow = [](QWidget* window, const QString& name) {
-            static_cast<AnalysisWindow*>(window)->display_name = name;
-        };
-        TGraForm sketch(&frame);
+        StartupWindows windows(frame);
         frame.show();
         platform::Application::exec();
     });

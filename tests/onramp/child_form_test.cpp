@@ -1,6 +1,7 @@
 #include "app/AboutForm.h"
 #include "app/Graph.h"
 #include "app/Main.h"
+#include "app/StartupWindows.h"
 #include "onramp/ChildForm.h"
 #include "platform/browser.h"
 #include "platform/clock.h"
@@ -273,4 +274,38 @@ TEST_F(ChildFormTest, HelpSketchAndFilePanel) {
     w->panel_file->FileListBox1->setCurrentItem(found[0]);
     w->FileListBox1DblClick();
     EXPECT_EQ(shell.opened, std::vector<QString>{env.sandbox.work() + "/case.keb"});
+}
+
+TEST_F(ChildFormTest, WheelScrollsTheCaseAreaOnlyWhileItHasTheFocus) {
+    start();
+    TChiForm* w = open("RAMP1");
+    frame->resize(1024, 700);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    QScrollBar* bar = w->sbox_data->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    w->edt_anaman->setFocus();
+    w->sbox_dataMouseWheel(-120);
+    EXPECT_EQ(bar->value(), 0);
+    QTest::mouseClick(w->gbox_result, Qt::LeftButton);
+    EXPECT_TRUE(w->sbox_data->hasFocus());
+    w->sbox_dataMouseWheel(-120);
+    EXPECT_EQ(bar->value(), 120);
+}
+
+TEST_F(ChildFormTest, NewOnRampCaseFromTheTypeDialogIsNamedByTheChildCount) {
+    start();
+    frame.reset();
+    frame = std::make_unique<TMainForm>();
+    StartupWindows windows(*frame);
+    frame->show();
+    open("RAMP1");
+    windows.choice.radgro_anatype->setItemIndex(0);
+    windows.choice.btn_okClick();
+    ASSERT_EQ(frame->MDIChildCount(), 2);
+    auto* created = qobject_cast<TChiForm*>(frame->mdiArea()->subWindowList().at(1)->widget());
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->display_name, "RAMP2");
+    EXPECT_EQ(frame->mdiArea()->subWindowList().at(1)->windowTitle(), "RAMP2");
+    EXPECT_EQ(created->panel_title->text(), "進口匝道和匝道匯流區運轉分析");
 }
