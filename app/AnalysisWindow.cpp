@@ -6,6 +6,7 @@
 #include "forms/AnalysisWindowTexts.h"
 #include "platform/LineChart.h"
 #include "platform/browser.h"
+#include "platform/edit.h"
 #include "platform/errors.h"
 #include "platform/file_panel.h"
 #include "platform/messages.h"
@@ -357,8 +358,8 @@ void AnalysisWindow::ShortcutComboChange(int index) {
 }
 
 bool AnalysisWindow::isChanged() const {
-    for (QLineEdit* edit : promptedEdits())
-        if (edit->isModified())
+    for (platform::Edit* edit : promptedEdits())
+        if (edit->Modified())
             return true;
     for (unsigned char flag : changed_flags)
         if (flag == 1)

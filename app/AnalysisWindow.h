@@ -20,6 +20,7 @@ class QTabWidget;
 
 namespace platform {
 class Browser;
+class Edit;
 class FilePanel;
 class LineChart;
 } // namespace platform
@@ -34,6 +35,7 @@ public:
     QString file_path;
     QString display_name;
     QString report_path;
+    QString help_path;
     unsigned char dirty = 0;
     unsigned char changed_flags[6] = {};
     unsigned char design_changed = 0;
@@ -69,6 +71,8 @@ public:
     // The menus merged into the frame's menu bar while this window is active.
     QList<QMenu*> childMenus() const { return {MMenu, HMenu}; }
 
+    virtual void Calculate() = 0;
+    virtual void WriteReport() = 0;
     void MarkDirty();
     void SetCopyCutEnabled(int flag);
     void ResetFrameCommands();
@@ -94,7 +98,13 @@ protected:
     void setMovableBoxes(QGroupBox* geo, QGroupBox* flow, QGroupBox* lev, QGroupBox* inner,
                          QGroupBox* result);
     // The edits whose modified mark counts as a change for the close prompt, in test order.
-    virtual std::vector<QLineEdit*> promptedEdits() const = 0;
+    virtual std::vector<platform::Edit*> promptedEdits() const = 0;
+
+public:
+    // The input edits in the order the frame's editing commands visit them.
+    virtual std::vector<platform::Edit*> editingEdits() const = 0;
+
+protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Saves through the frame; true when the case is saved.

@@ -6,12 +6,14 @@
 #include "app/ToolGlyphs.h"
 #include "forms/MainFormTexts.h"
 #include "platform/display.h"
+#include "platform/edit.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/hints.h"
 #include "platform/messages.h"
 #include "platform/single_instance.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -128,6 +130,11 @@ void TMainForm::buildMenus(const MainFormTexts& texts) {
     EditCopyItem = addItem(EditMenu, "EditCopyItem", texts, QKeySequence("Ctrl+C"));
     EditPasteItem = addItem(EditMenu, "EditPasteItem", texts, QKeySequence("Ctrl+V"));
 
+    connect(EditUndoItem, &QAction::triggered, this, &TMainForm::EditUndo);
+    connect(EditCutItem, &QAction::triggered, this, &TMainForm::EditCut);
+    connect(EditCopyItem, &QAction::triggered, this, &TMainForm::EditCopy);
+    connect(EditPasteItem, &QAction::triggered, this, &TMainForm::EditPaste);
+
     ViewMenu = addMenu("ViewMenu");
     ViewToolbar = addItem(ViewMenu, "ViewToolbar", texts);
     ViewToolbar->setCheckable(true);
@@ -182,6 +189,10 @@ void TMainForm::buildSpeedBar(const MainFormTexts& texts) {
     sbtn_print = addToolButton("sbtn_print", texts.printButtonLeft, texts);
     sbtn_vbw = addToolButton("sbtn_vbw", 273, texts);
     sbtn_undo = addToolButton("sbtn_undo", 298, texts);
+    connect(sbtn_undo, &QToolButton::clicked, this, &TMainForm::EditUndo);
+    connect(sbtn_cut, &QToolButton::clicked, this, &TMainForm::EditCut);
+    connect(sbtn_copy, &QToolButton::clicked, this, &TMainForm::EditCopy);
+    connect(sbtn_paste, &QToolButton::clicked, this, &TMainForm::EditPaste);
     sbtn_ff = addToolButton("sbtn_ff", 376, texts);
     sbtn_bb = addToolButton("sbtn_bb", 401, texts);
     sbtn_stop = addToolButton("sbtn_stop", 426, texts);
@@ -386,4 +397,46 @@ bool TMainForm::FileSave() {
 }
 bool TMainForm::OpenProjectFile(const QString&) {
     return false;
+}
+
+namespace {
+
+// The edit of the active analysis window that has the input focus, if any.
+platform::Edit* focusedEdit(AnalysisWindow* window) {
+    if (!window)
+        return nullptr;
+    for (platform::Edit* edit : window->editingEdits())
+        if (edit == QApplication::focusWidget())
+            return edit;
+    return nullptr;
+}
+
+} // namespace
+
+void TMainForm::EditUndo() {
+    // Each edit keeps its own undo, so one command takes back changes in several fields.
+    if (AnalysisWindow* window = activeAnalysisWindow())
+        for (platform::Edit* edit : window->editingEdits())
+            edit->undo();
+    EditUndoItem->setEnabled(false);
+    sbtn_undo->setEnabled(false);
+}
+
+void TMainForm::EditCut() {
+    if (platform::Edit* edit = focusedEdit(activeAnalysisWindow()))
+        edit->cut();
+}
+
+void TMainForm::EditCopy() {
+    if (platform::Edit* edit = focusedEdit(activeAnalysisWindow()))
+        edit->copy();
+}
+
+void TMainForm::EditPaste() {
+    if (platform::Edit* edit = focusedEdit(activeAnalysisWindow()))
+        edit->paste();
+    EditCutItem->setEnabled(false);
+    EditCopyItem->setEnabled(false);
+    sbtn_cut->setEnabled(false);
+    sbtn_copy->setEnabled(false);
 }

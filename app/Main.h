@@ -111,6 +111,10 @@ public:
     bool OpenProjectFile(const QString& path);
 
 public slots:
+    void EditUndo();
+    void EditCut();
+    void EditCopy();
+    void EditPaste();
     void FileNew();
     void FileExit();
 

@@ -4,6 +4,7 @@
 #include "onramp/ChildForm.h"
 #include "platform/browser.h"
 #include "platform/display.h"
+#include "platform/edit.h"
 #include "platform/messages.h"
 
 #include <QApplication>

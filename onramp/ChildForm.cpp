@@ -3,18 +3,22 @@
 #include "app/AboutForm.h"
 #include "app/Edition.h"
 #include "app/Graph.h"
+#include "app/InputProtocol.h"
 #include "app/Main.h"
 #include "app/ReportFile.h"
 #include "forms/ChildFormTexts.h"
 #include "onramp/FlowSpeedChart.h"
 #include "onramp/MergeComputation.h"
+#include "onramp/OnRampFields.h"
 #include "onramp/OnRampReport.h"
 #include "onramp/SpeedTable.h"
 #include "platform/LineChart.h"
 #include "platform/browser.h"
 #include "platform/clock.h"
+#include "platform/edit.h"
 #include "platform/errors.h"
 #include "platform/help.h"
+#include "platform/updown.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -33,18 +37,44 @@ namespace {
 constexpr int kUpperHeight = 553;
 constexpr int kDataWidth = 735;
 
-QLineEdit* makeEdit(QWidget* parent, const char* name, const QString& text, int maxLength) {
-    auto* edit = new QLineEdit(text, parent);
+platform::Edit* makeEdit(QWidget* parent, const char* name, const QString& text, int maxLength) {
+    auto* edit = new platform::Edit(parent);
     edit->setObjectName(name);
     edit->setMaxLength(maxLength);
+    edit->setText(text);
     return edit;
 }
 
 // Numbers are short; their labels get the room.
-QLineEdit* makeNumberEdit(QWidget* parent, const char* name, const QString& text, int maxLength) {
-    QLineEdit* edit = makeEdit(parent, name, text, maxLength);
+platform::Edit* makeNumberEdit(QWidget* parent, const char* name, const QString& text,
+                               int maxLength) {
+    platform::Edit* edit = makeEdit(parent, name, text, maxLength);
     edit->setFixedWidth(64);
     return edit;
+}
+
+// An up-down beside its edit; a bound one writes its position into the edit.
+platform::UpDown* makeUpDown(const char* name, int min, int max, int position, bool bound,
+                             platform::Edit* edit) {
+    auto* upDown = new platform::UpDown;
+    upDown->setObjectName(name);
+    upDown->setMin(min);
+    upDown->setMax(max);
+    upDown->setPosition(position);
+    if (bound)
+        upDown->setAssociate(edit);
+    return upDown;
+}
+
+QWidget* withUpDown(platform::Edit* edit, platform::UpDown* upDown) {
+    auto* cell = new QWidget;
+    auto* row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(edit);
+    row->addWidget(upDown);
+    row->addStretch(1);
+    return cell;
 }
 
 QLabel* makeResult(QWidget* parent, const char* name) {
@@ -105,6 +135,8 @@ TChiForm::TChiForm(QWidget* parent)
             [this] { platform::guarded([this] { btn_comClick(); }); });
     setMovableBoxes(gbox_geo, gbox_flowdata, gbox_lev, gbox_innerflow, gbox_result);
     FormCreate();
+    protocol = new InputProtocol(*this);
+    attachOnRampFields(*this, *protocol);
 }
 
 TChiForm::~TChiForm() = default;
@@ -154,11 +186,14 @@ void TChiForm::buildGeometry() {
     edt_vffw = makeNumberEdit(gbox_geo, "edt_vffw", "1.0", 4);
     edt_vffp = makeNumberEdit(gbox_geo, "edt_vffp", "1.0", 4);
     cbo_limit = makeList(gbox_geo, "cbo_limit", {"80", "90", "100", "110"}, "100");
+    UD_lannum = makeUpDown("UD_lannum", 2, 6, 2, true, edt_lannum);
+    UD_vfpcu = makeUpDown("UD_vfpcu", 10, 100, 15, false, edt_vfpcu);
     int row = 0;
-    for (auto [name, edit] : {std::pair{"edt_lannum", edt_lannum},
-                              {"edt_vfpcu", edt_vfpcu},
-                              {"edt_vffw", edt_vffw},
-                              {"edt_vffp", edt_vffp}}) {
+    for (auto [name, edit] :
+         {std::pair<const char*, QWidget*>{"edt_lannum", withUpDown(edt_lannum, UD_lannum)},
+          {"edt_vfpcu", withUpDown(edt_vfpcu, UD_vfpcu)},
+          {"edt_vffw", edt_vffw},
+          {"edt_vffp", edt_vffp}}) {
         grid->addWidget(caption(name, 220), row, 0);
         grid->addWidget(edit, row++, 1);
     }
@@ -184,13 +219,17 @@ void TChiForm::buildFlowData() {
     medt_vrp15 = makeNumberEdit(gbox_flowdata, "medt_vrp15", "0", 5);
     edt_vfhea = makeNumberEdit(gbox_flowdata, "edt_vfhea", "20", 3);
     edt_vrhea = makeNumberEdit(gbox_flowdata, "edt_vrhea", "20", 3);
+    UD_vfPHF = makeUpDown("UD_vfPHF", 25, 100, 90, false, edt_vfPHF);
+    UD_vrPHF = makeUpDown("UD_vrPHF", 25, 100, 90, false, edt_vrPHF);
+    UD_vfhea = makeUpDown("UD_vfhea", 0, 100, 20, true, edt_vfhea);
+    UD_vrhea = makeUpDown("UD_vrhea", 0, 100, 20, true, edt_vrhea);
     grid->addWidget(caption("colMain"), 0, 1, Qt::AlignCenter);
     grid->addWidget(caption("colRamp"), 0, 2, Qt::AlignCenter);
-    const std::tuple<const char*, QLineEdit*, QLineEdit*> rows[] = {
+    const std::tuple<const char*, QWidget*, QWidget*> rows[] = {
         {"medt_fflow", medt_fflow, medt_vrflow},
-        {"edt_vfPHF", edt_vfPHF, edt_vrPHF},
+        {"edt_vfPHF", withUpDown(edt_vfPHF, UD_vfPHF), withUpDown(edt_vrPHF, UD_vrPHF)},
         {"medt_vfp15", medt_vfp15, medt_vrp15},
-        {"edt_vfhea", edt_vfhea, edt_vrhea},
+        {"edt_vfhea", withUpDown(edt_vfhea, UD_vfhea), withUpDown(edt_vrhea, UD_vrhea)},
     };
     int row = 1;
     for (const auto& [name, mainEdit, rampEdit] : rows) {
@@ -241,10 +280,15 @@ void TChiForm::buildInnerFlow() {
     edt_small_percent = makeNumberEdit(gbox_innerflow, "edt_small_percent", "60", 3);
     edt_heavy_percent = makeNumberEdit(gbox_innerflow, "edt_heavy_percent", "75", 3);
     edt_rate = makeNumberEdit(gbox_innerflow, "edt_rate", "85", 3);
+    UD_small_percent = makeUpDown("UD_small_percent", 0, 100, 60, true, edt_small_percent);
+    UD_heavy_percent = makeUpDown("UD_heavy_percent", 0, 100, 75, true, edt_heavy_percent);
+    UD_rate = makeUpDown("UD_rate", 0, 100, 85, true, edt_rate);
     int row = 0;
-    for (auto [name, edit] : {std::pair{"edt_small_percent", edt_small_percent},
-                              {"edt_heavy_percent", edt_heavy_percent},
-                              {"edt_rate", edt_rate}}) {
+    for (auto [name, edit] :
+         {std::pair<const char*, QWidget*>{"edt_small_percent",
+                                           withUpDown(edt_small_percent, UD_small_percent)},
+          {"edt_heavy_percent", withUpDown(edt_heavy_percent, UD_heavy_percent)},
+          {"edt_rate", withUpDown(edt_rate, UD_rate)}}) {
         grid->addWidget(caption(name, 230), row, 0);
         grid->addWidget(edit, row, 1);
         grid->addWidget(new QLabel("%"), row++, 2);
@@ -294,7 +338,15 @@ void TChiForm::buildResults() {
     grid->setColumnStretch(3, 1);
 }
 
-std::vector<QLineEdit*> TChiForm::promptedEdits() const {
+std::vector<platform::Edit*> TChiForm::editingEdits() const {
+    return {edt_anaman,    edt_compan,        edt_anatime,      edt_FD,     edt_junction,
+            edt_jurisdict, edt_anayear,       edt_prodescript,  edt_lannum, medt_fflow,
+            medt_vrflow,   edt_vfPHF,         edt_vrPHF,        medt_vfp15, medt_vrp15,
+            edt_vfhea,     edt_vrhea,         edt_vfpcu,        edt_rate,   edt_vffw,
+            edt_vffp,      edt_small_percent, edt_heavy_percent};
+}
+
+std::vector<platform::Edit*> TChiForm::promptedEdits() const {
     return {
         edt_anaman,        edt_compan,        edt_anatime, edt_FD,     edt_junction, edt_jurisdict,
         edt_anayear,       edt_prodescript,   edt_lannum,  medt_fflow, medt_vrflow,  edt_vfPHF,
@@ -322,7 +374,6 @@ void TChiForm::FormCreate() {
     auto_mode = 1;
     Calculate();
 
-    connect(DateTimePicker, &QDateEdit::dateChanged, this, [this] { date_changed = 1; });
     connect(HContent, &QAction::triggered, this, &TChiForm::HContentClick);
     connect(HIndex, &QAction::triggered, this, &TChiForm::HIndexClick);
     connect(HAbout, &QAction::triggered, this, &TChiForm::HAboutClick);

@@ -9,8 +9,13 @@ class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
+class InputProtocol;
+
+namespace platform {
+class Edit;
+class UpDown;
+} // namespace platform
 
 class TChiForm : public AnalysisWindow {
     Q_OBJECT
@@ -19,33 +24,39 @@ public:
     ~TChiForm() override;
 
     // Site description.
-    QLineEdit* edt_anaman = nullptr;
-    QLineEdit* edt_compan = nullptr;
+    platform::Edit* edt_anaman = nullptr;
+    platform::Edit* edt_compan = nullptr;
     QDateEdit* DateTimePicker = nullptr;
-    QLineEdit* edt_anatime = nullptr;
-    QLineEdit* edt_FD = nullptr;
-    QLineEdit* edt_junction = nullptr;
-    QLineEdit* edt_jurisdict = nullptr;
-    QLineEdit* edt_anayear = nullptr;
-    QLineEdit* edt_prodescript = nullptr;
+    platform::Edit* edt_anatime = nullptr;
+    platform::Edit* edt_FD = nullptr;
+    platform::Edit* edt_junction = nullptr;
+    platform::Edit* edt_jurisdict = nullptr;
+    platform::Edit* edt_anayear = nullptr;
+    platform::Edit* edt_prodescript = nullptr;
     // Geometry and factors.
     QGroupBox* gbox_geo = nullptr;
-    QLineEdit* edt_lannum = nullptr;
-    QLineEdit* edt_vfpcu = nullptr;
-    QLineEdit* edt_vffw = nullptr;
-    QLineEdit* edt_vffp = nullptr;
+    platform::Edit* edt_lannum = nullptr;
+    platform::Edit* edt_vfpcu = nullptr;
+    platform::Edit* edt_vffw = nullptr;
+    platform::Edit* edt_vffp = nullptr;
+    platform::UpDown* UD_lannum = nullptr;
+    platform::UpDown* UD_vfpcu = nullptr;
     QComboBox* cbo_limit = nullptr;
     QPushButton* btn_graph = nullptr;
     // Demand at the merge point.
     QGroupBox* gbox_flowdata = nullptr;
-    QLineEdit* medt_fflow = nullptr;
-    QLineEdit* medt_vrflow = nullptr;
-    QLineEdit* edt_vfPHF = nullptr;
-    QLineEdit* edt_vrPHF = nullptr;
-    QLineEdit* medt_vfp15 = nullptr;
-    QLineEdit* medt_vrp15 = nullptr;
-    QLineEdit* edt_vfhea = nullptr;
-    QLineEdit* edt_vrhea = nullptr;
+    platform::Edit* medt_fflow = nullptr;
+    platform::Edit* medt_vrflow = nullptr;
+    platform::Edit* edt_vfPHF = nullptr;
+    platform::Edit* edt_vrPHF = nullptr;
+    platform::Edit* medt_vfp15 = nullptr;
+    platform::Edit* medt_vrp15 = nullptr;
+    platform::Edit* edt_vfhea = nullptr;
+    platform::Edit* edt_vrhea = nullptr;
+    platform::UpDown* UD_vfPHF = nullptr;
+    platform::UpDown* UD_vrPHF = nullptr;
+    platform::UpDown* UD_vfhea = nullptr;
+    platform::UpDown* UD_vrhea = nullptr;
     QLabel* lab_Qfc1 = nullptr;
     QLabel* lab_Qft = nullptr;
     QLabel* lab_Qrc = nullptr;
@@ -56,9 +67,12 @@ public:
     QComboBox* cbo_lev2 = nullptr;
     // Inner-lane shares.
     QGroupBox* gbox_innerflow = nullptr;
-    QLineEdit* edt_small_percent = nullptr;
-    QLineEdit* edt_heavy_percent = nullptr;
-    QLineEdit* edt_rate = nullptr;
+    platform::Edit* edt_small_percent = nullptr;
+    platform::Edit* edt_heavy_percent = nullptr;
+    platform::Edit* edt_rate = nullptr;
+    platform::UpDown* UD_small_percent = nullptr;
+    platform::UpDown* UD_heavy_percent = nullptr;
+    platform::UpDown* UD_rate = nullptr;
     // Results.
     QGroupBox* gbox_result = nullptr;
     QLabel* lab_Qac = nullptr;
@@ -72,17 +86,22 @@ public:
     QLabel* lab_levshow = nullptr;
     QLabel* lab_suggest = nullptr;
 
-    void Calculate();
-    void WriteReport();
+    void Calculate() override;
+    void WriteReport() override;
     void btn_comClick();
     void btn_graphClick();
     void HContentClick();
     void HIndexClick();
     void HAboutClick();
-    QString help_path;
+    InputProtocol* protocol = nullptr;
 
 protected:
-    std::vector<QLineEdit*> promptedEdits() const override;
+    std::vector<platform::Edit*> promptedEdits() const override;
+
+public:
+    std::vector<platform::Edit*> editingEdits() const override;
+
+protected:
     bool saveThroughFrame() override;
 
 private:

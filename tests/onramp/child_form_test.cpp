@@ -6,10 +6,11 @@
 #include "platform/browser.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/edit.h"
 #include "platform/file_panel.h"
 #include "platform/help.h"
 #include "platform/shell.h"
-#include "support/FrameEnvironment.h"
+#include "support/OnRampFixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -34,45 +35,8 @@
 using platform::Answer;
 
 namespace {
-
-const QDateTime kNow(QDate(2026, 12, 14), QTime(9, 5, 7));
-
-// A frame with its data files in the working folder, ready to open on-ramp windows.
-class ChildFormTest : public testing::Test {
-protected:
-    void SetUp() override {
-        for (const QString& name : QDir(TESSARO_DATA_DIR).entryList(QDir::Files))
-            QFile::copy(QString(TESSARO_DATA_DIR "/") + name, env.sandbox.work() + "/" + name);
-        platform::setClock([] { return kNow; });
-    }
-    void TearDown() override { platform::setClock({}); }
-
-    void start(Edition e = Edition::Chinese) {
-        setEdition(e);
-        frame.reset();
-        frame = std::make_unique<TMainForm>();
-        about = std::make_unique<TAboutBox>();
-        sketch = std::make_unique<TGraForm>();
-        frame->show();
-    }
-    TChiForm* open(const QString& name) {
-        auto* window = new TChiForm;
-        frame->AddAnalysisWindow(window);
-        window->setWindowTitle(name);
-        window->display_name = name;
-        return window;
-    }
-    bool closeWindow(TChiForm* window) {
-        QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-        return sub->close();
-    }
-
-    FrameEnvironment env;
-    std::unique_ptr<TMainForm> frame;
-    std::unique_ptr<TAboutBox> about;
-    std::unique_ptr<TGraForm> sketch;
-};
-
+const QDateTime kNow = OnRampFixture::kNow;
+using ChildFormTest = OnRampFixture;
 } // namespace
 
 TEST_F(ChildFormTest, NewCaseIsComputedReportedAndEnablesTheFrame) {
@@ -140,7 +104,7 @@ TEST_F(ChildFormTest, ClosePromptAnswers) {
         } else if (change == "design") {
             w->design_changed = 1;
         } else if (change != "nothing") {
-            QLineEdit* edit = w->findChild<QLineEdit*>(change);
+            platform::Edit* edit = w->findChild<platform::Edit*>(change);
             edit->setFocus();
             QTest::keyClick(edit, Qt::Key_5);
         }

@@ -1,0 +1,113 @@
+#pragma once
+// The one protocol that every input of an analysis window follows: when a typed value is tested,
+// in which order, what a refusal resets, what an acceptance sets off, and how up-downs, the site
+// texts, the date, the combo boxes, the clipboard commands and F1 take part. A field is described
+// by data; the protocol is written once.
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class AnalysisWindow;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+
+namespace platform {
+class Edit;
+class UpDown;
+} // namespace platform
+
+// A range bound, compared on the text's integer value or on its single-precision value.
+struct FieldBound {
+    enum Kind { Integer, Decimal };
+    double value;
+    Kind kind;
+    QString message;
+};
+
+struct RecommendedRange {
+    std::optional<double> lower;
+    std::optional<double> upper;
+    QString question;
+    QString noText;
+};
+
+struct NumericField {
+    platform::Edit* edit = nullptr;
+    QString resetText;
+    bool decimalPoint = false;
+    int length = 0;
+    QString emptyMessage;
+    QString lengthMessage;
+    std::optional<FieldBound> lower;
+    std::optional<FieldBound> upper;
+    std::optional<RecommendedRange> recommended;
+
+    // Up-down partner. A free one has its edit's text written from position x scale with this
+    // many significant digits; a bound one writes its position itself.
+    platform::UpDown* upDown = nullptr;
+    bool freeUpDown = false;
+    int defaultPosition = 0;
+    double scale = 1;
+    int digits = 0;
+    int changedFlag = -1; // the window's changed_flags entry an up-down click sets
+
+    std::function<void()> resetCompanions;
+    bool recalculateAfterRefusal = true;
+    // Runs after a value passed every test; `answeredYes` tells whether the recommended-range
+    // question was asked and answered Yes.
+    std::function<void(bool answeredYes)> accept;
+    // False when the cross-check refused the value (it has shown its box and reacted); the commit
+    // then ends without recalculation and report.
+    std::function<bool()> crossCheck;
+    std::function<void()> upDownCouplings;
+    std::function<bool()> upDownCrossCheck;
+
+    int helpZh = 0; // 0: F1 does nothing
+    int helpEn = 0;
+};
+
+class InputProtocol : public QObject {
+    Q_OBJECT
+public:
+    explicit InputProtocol(AnalysisWindow& window);
+    ~InputProtocol() override;
+
+    void addNumeric(NumericField field);
+    void addSiteText(platform::Edit* edit, int helpZh, int helpEn);
+    void addDatePicker(QDateEdit* picker, int helpZh, int helpEn);
+    // Chinese edition: F1 in the combo opens this id; the English combos take no keys.
+    void addCombo(QComboBox* combo, int helpZh);
+
+    // The handlers, reachable for the frame and for tests.
+    void keyDown(platform::Edit* edit, int key);
+    void upDownClick(platform::UpDown* upDown);
+    void clipboardState(QLineEdit* edit);
+
+    // The warning box of a refusal: the exclamation beep, then the message.
+    static void warn(const QString& message);
+    // The question box: true for Yes.
+    static bool ask(const QString& question);
+
+private:
+    NumericField* fieldOf(platform::Edit* edit);
+    void commit(NumericField& field);
+    void reset(NumericField& field);
+    bool outside(const FieldBound& bound, const QString& text, bool lower) const;
+    bool askRecommended(NumericField& field);
+    void recalculateAndReport();
+    void help(int helpZh, int helpEn);
+
+    AnalysisWindow& window_;
+    std::vector<std::unique_ptr<NumericField>> fields_;
+    struct SiteText {
+        platform::Edit* edit;
+        int helpZh;
+        int helpEn;
+    };
+    std::vector<SiteText> siteTexts_;
+    bool committing_ = false;
+};

@@ -1,0 +1,41 @@
+#include "support/OnRampFixture.h"
+
+#include "platform/clock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMdiSubWindow>
+
+const QDateTime OnRampFixture::kNow(QDate(2026, 12, 14), QTime(9, 5, 7));
+
+void OnRampFixture::SetUp() {
+    for (const QString& name : QDir(TESSARO_DATA_DIR).entryList(QDir::Files))
+        QFile::copy(QString(TESSARO_DATA_DIR "/") + name, env.sandbox.work() + "/" + name);
+    platform::setClock([] { return kNow; });
+}
+
+void OnRampFixture::TearDown() {
+    frame.reset();
+    platform::setClock({});
+}
+
+void OnRampFixture::start(Edition e) {
+    setEdition(e);
+    frame.reset();
+    frame = std::make_unique<TMainForm>();
+    about = std::make_unique<TAboutBox>();
+    sketch = std::make_unique<TGraForm>();
+    frame->show();
+}
+
+TChiForm* OnRampFixture::open(const QString& name) {
+    auto* window = new TChiForm;
+    frame->AddAnalysisWindow(window);
+    window->setWindowTitle(name);
+    window->display_name = name;
+    return window;
+}
+
+bool OnRampFixture::closeWindow(TChiForm* window) {
+    return qobject_cast<QMdiSubWindow*>(window->parentWidget())->close();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// A frame with the program's data files in its working folder, a fixed clock, the start-up
+// dialogs, and on-ramp windows opened on request.
+#include "app/AboutForm.h"
+#include "app/Graph.h"
+#include "app/Main.h"
+#include "onramp/ChildForm.h"
+#include "support/FrameEnvironment.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+#include <memory>
+
+class OnRampFixture : public testing::Test {
+public:
+    static const QDateTime kNow;
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void start(Edition e = Edition::Chinese);
+    TChiForm* open(const QString& name);
+    bool closeWindow(TChiForm* window);
+
+    FrameEnvironment env;
+    std::unique_ptr<TMainForm> frame;
+    std::unique_ptr<TAboutBox> about;
+    std::unique_ptr<TGraForm> sketch;
+};
