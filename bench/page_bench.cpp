@@ -1,5 +1,6 @@
-// Time from a recalculation request to the report page finished loading in the window's browser
-// control. Run under a display (xvfb-run -a bin/tessaro_page_bench); prints milliseconds.
+// Time from an accepted input (a typed flow and Enter) to the report page finished loading in the
+// window's browser control. Run under a display (xvfb-run -a bin/tessaro_page_bench); prints
+// milliseconds.
 #include "app/Main.h"
 #include "onramp/ChildForm.h"
 #include "platform/browser.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <unistd.h>
@@ -60,11 +62,14 @@ int main(int argc, char** argv) {
     const char* flows[] = {"1200", "2600", "3000", "4100", "5200", "800"};
     std::vector<double> times;
     for (int i = 0; i < 60; ++i) {
-        window->medt_vfp15->setText(flows[i % 6]);
+        // Typed as the analyst types it; the clock runs from the Enter that commits it.
+        window->medt_vfp15->setFocus();
+        window->medt_vfp15->selectAll();
+        QTest::keyClicks(window->medt_vfp15, flows[i % 6]);
         loaded.clear();
         QElapsedTimer timer;
         timer.start();
-        window->btn_comClick();
+        QTest::keyClick(window->medt_vfp15, Qt::Key_Return);
         if (!loaded.wait(10000)) {
             std::fprintf(stderr, "page did not load\n");
             return 1;
@@ -73,7 +78,7 @@ int main(int argc, char** argv) {
     }
     std::sort(times.begin(), times.end());
     std::printf(
-        "recalculation to page loaded: median %.1f ms, 90th percentile %.1f ms, max %.1f ms "
+        "accepted input to page loaded: median %.1f ms, 90th percentile %.1f ms, max %.1f ms "
         "(%zu runs)\n",
         times[times.size() / 2], times[times.size() * 9 / 10], times.back(), times.size());
     return 0;

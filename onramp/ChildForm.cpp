@@ -167,8 +167,12 @@ void TChiForm::buildSiteDescription() {
         {"edt_jurisdict", edt_jurisdict},
         {"edt_anayear", edt_anayear},
     };
+    // The Chinese edition explains the site texts in their hints; the English one has none.
+    auto hint = [](const QString& name) { return childFormCaptions().value("hint:" + name); };
+    edt_prodescript->setToolTip(hint("edt_prodescript"));
     int i = 0;
     for (const auto& [name, widget] : fields) {
+        widget->setToolTip(hint(name));
         grid->addWidget(caption(name), i / 3, (i % 3) * 2);
         grid->addWidget(widget, i / 3, (i % 3) * 2 + 1);
         ++i;

@@ -247,6 +247,9 @@ void attachOnRampFields(TChiForm& w, InputProtocol& p) {
     };
     lanes.upDownCouplings = [win] { sharesByLanes(*win, win->UD_lannum->Position()); };
     setHelp(lanes, 10002, 50018);
+    // The Chinese up-down's hint lacks the edit's last blank.
+    if (!isEnglish())
+        w.UD_lannum->setToolTip(w.edt_lannum->toolTip().trimmed());
     p.addNumeric(std::move(lanes));
 
     NumericField pce = describe(w.edt_vfpcu, "1.5", true, 4);

@@ -44,6 +44,15 @@ const Captions& childFormCaptionsZh() {
         {"lab_levshow", "服務水準(LOS)"},
         {"lab_avsshow", "平均行車速率"},
         {"lab_suggest", "建議"},
+        {"hint:edt_anaman", "分析人員姓名"},
+        {"hint:edt_compan", "機關/公司名稱"},
+        {"hint:DateTimePicker", "分析時間"},
+        {"hint:edt_anatime", "分析時段"},
+        {"hint:edt_FD", "分析路線與方向"},
+        {"hint:edt_junction", "分析匝道名稱"},
+        {"hint:edt_jurisdict", "專案業主姓名"},
+        {"hint:edt_anayear", "分析年期"},
+        {"hint:edt_prodescript", "分析計畫概述"},
     };
     return captions;
 }
