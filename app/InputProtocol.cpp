@@ -76,16 +76,20 @@ bool InputProtocol::ask(const QString& question) {
                                            platform::Buttons::YesNo) == platform::Answer::Yes;
 }
 
-void InputProtocol::addNumeric(NumericField field) {
-    fields_.push_back(std::make_unique<NumericField>(std::move(field)));
-    NumericField* f = fields_.back().get();
-    platform::Edit* edit = f->edit;
+// Leaving an edit is handled as Enter in it.
+void InputProtocol::connectEdit(platform::Edit* edit) {
     connect(edit, &platform::Edit::keyDown, this,
             [this, edit](int key) { platform::guarded([&] { keyDown(edit, key); }); });
     connect(edit, &platform::Edit::exited, this,
             [this, edit] { platform::guarded([&] { keyDown(edit, Qt::Key_Return); }); });
     connect(edit, &platform::Edit::clicked, this, [this, edit] { clipboardState(edit); });
     connect(edit, &platform::Edit::mouseUp, this, [this, edit] { clipboardState(edit); });
+}
+
+void InputProtocol::addNumeric(NumericField field) {
+    fields_.push_back(std::make_unique<NumericField>(std::move(field)));
+    NumericField* f = fields_.back().get();
+    connectEdit(f->edit);
     if (f->upDown)
         connect(f->upDown, &platform::UpDown::clicked, this,
                 [this, ud = f->upDown] { platform::guarded([&] { upDownClick(ud); }); });
@@ -93,12 +97,7 @@ void InputProtocol::addNumeric(NumericField field) {
 
 void InputProtocol::addSiteText(platform::Edit* edit, int helpZh, int helpEn) {
     siteTexts_.push_back({edit, helpZh, helpEn});
-    connect(edit, &platform::Edit::keyDown, this,
-            [this, edit](int key) { platform::guarded([&] { keyDown(edit, key); }); });
-    connect(edit, &platform::Edit::exited, this,
-            [this, edit] { platform::guarded([&] { keyDown(edit, Qt::Key_Return); }); });
-    connect(edit, &platform::Edit::clicked, this, [this, edit] { clipboardState(edit); });
-    connect(edit, &platform::Edit::mouseUp, this, [this, edit] { clipboardState(edit); });
+    connectEdit(edit);
 }
 
 void InputProtocol::addDatePicker(QDateEdit* picker, int helpZh, int helpEn) {

@@ -93,6 +93,7 @@ public:
     static bool ask(const QString& question);
 
 private:
+    void connectEdit(platform::Edit* edit);
     NumericField* fieldOf(platform::Edit* edit);
     void commit(NumericField& field);
     void reset(NumericField& field);
