@@ -63,58 +63,109 @@ protected:
 
 } // namespace
 
+// Every numeric field: empty, a bad character, too long (only a project file brings that), below
+// and above its range, each refused with its own message (a bad character only beeps) and reset.
 TEST_F(OnRampFieldsTest, RefusalsResetTheFieldWithTheirMessage) {
-    struct Case {
-        const char* field;
-        const char* input;
-        bool typed;          // false: the text comes as a project file brings it
-        const char* message; // empty: the exclamation beep alone
+    struct Field {
+        const char* name;
         const char* reset;
-    } cases[] = {
-        {"edt_lannum", "", true, "輸入主線車道數(2~6)", "2"},
-        {"edt_lannum", "1", true, "主線車道數範圍2 ～ 6", "2"},
-        {"edt_lannum", "7", true, "主線車道數範圍2 ～ 6", "2"},
-        {"edt_lannum", "12", false, "主線車道數範圍2 ～ 6", "2"},
-        {"edt_lannum", "a", true, "", "2"},
-        {"edt_vfPHF", "1.1", true, "主線尖峰小時係數範圍: 0.25 ～ 1.00", "0.9"},
-        {"edt_vfPHF", "0.2", true, "主線尖峰小時係數範圍: 0.25 ～ 1.00", "0.9"},
-        {"edt_vfPHF", "0.9.", true, "", "0.9"},
-        {"edt_vfPHF", "", true, "輸入主線尖峰小時係數(0.25~1.00)", "0.9"},
-        {"edt_vffw", ".008", true, "車道及路肩寬調整因素範圍:0.01 ～ 1.00", "1.0"},
-        {"edt_vffw", "1.01", true, "車道及路肩寬調整因素範圍:0.01 ～ 1.00", "1.0"},
-        {"edt_vfpcu", "10.5", true, "主線大車之小客車當量範圍1.0 ～ 10.0", "1.5"},
-        {"edt_vfhea", "101", true, "主線大車比例值範圍:0 ～ 100", "20"},
-        {"edt_vfhea", "-1", true, "", "20"},
-        {"edt_vfhea", "1 2", true, "", "20"},
-        {"medt_fflow", "", true, "請輸入主線流量", "0"},
-        {"medt_fflow", "12a", true, "", "0"},
-        {"medt_fflow", "123456", false, "請重新輸入主線流量", "0"},
-        {"medt_vrp15", "１２", true, "", "0"},
-        {"edt_small_percent", "101", true, "內車道小車佔主線小車百分比範圍0 ～ 100(%)", "60"},
-        {"edt_rate", "101", true, "加速車道小車流率/匝道小車流率比範圍0 ～ 100(%)", "85"},
+        const char* empty;
+        const char* tooLong; // the text, then the message
+        const char* lengthMessage;
+        const char* below; // empty: no lower bound that digits can fail
+        const char* belowMessage;
+        const char* above;
+        const char* aboveMessage;
+    } fields[] = {
+        {"medt_fflow", "0", "請輸入主線流量", "123456", "請重新輸入主線流量", "", "", "", ""},
+        {"medt_vrflow", "0", "輸入匝道流量", "12345", "請重新輸入匝道流量", "", "", "", ""},
+        {"edt_vfPHF", "0.9", "輸入主線尖峰小時係數(0.25~1.00)", "0.905",
+         "主線尖峰小時係數範圍:0.25 ～ 1.00", "0.2", "主線尖峰小時係數範圍: 0.25 ～ 1.00", "1.1",
+         "主線尖峰小時係數範圍: 0.25 ～ 1.00"},
+        {"edt_vrPHF", "0.9", "匝道輸入尖峰小時係數(0.25~1.00 )", "0.905",
+         "匝道尖峰小時係數範圍:0.25 ～ 1.00", "0.2", "匝道尖峰小時係數範圍:0.25 ～ 1.00", "1.1",
+         "匝道尖峰小時係數範圍:0.25 ～ 1.00"},
+        {"medt_vfp15", "0", "輸入主線尖峰15分鐘流率", "123456", "請重新輸入主線尖峰15分鐘流率", "",
+         "", "", ""},
+        {"medt_vrp15", "0", "輸入匝道尖峰15分鐘流率", "123456", "請重新輸入匝道尖峰15分鐘流率", "",
+         "", "", ""},
+        {"edt_vfhea", "20", "輸入主線大車比例值(0~100)", "1000", "主線大車比例值範圍:0 ～ 100", "",
+         "", "101", "主線大車比例值範圍:0 ～ 100"},
+        {"edt_vrhea", "20", "輸入匝道大車比例值(0~100)", "1000", "匝道大車比例值範圍:0 ～ 100", "",
+         "", "101", "匝道大車比例值範圍:0 ～ 100"},
+        {"edt_lannum", "2", "輸入主線車道數(2~6)", "12", "主線車道數範圍2 ～ 6", "1",
+         "主線車道數範圍2 ～ 6", "7", "主線車道數範圍2 ～ 6"},
+        {"edt_vfpcu", "1.5", "輸入主線大車之小客車當量(1.0~10.0)", "10.00",
+         "主線大車之小客車當量範圍1.0 ～ 10.0", "0.5", "主線大車之小客車當量範圍1.0 ～ 10.0",
+         "10.5", "主線大車之小客車當量範圍1.0 ～ 10.0"},
+        {"edt_vffw", "1.0", "輸入車道及路肩寬調整因素(0.01~1.00)", "0.015",
+         "車道及路肩寬調整因素範圍:0.01 ～ 1.00", ".008", "車道及路肩寬調整因素範圍:0.01 ～ 1.00",
+         "1.01", "車道及路肩寬調整因素範圍:0.01 ～ 1.00"},
+        {"edt_vffp", "1.0", "輸入主線駕駛員特性調整因素(0.01~1.00)", "0.015",
+         "主線駕駛員特性調整因素範圍:0.01 ～ 1.00", ".008",
+         "主線駕駛員特性調整因素範圍:0.01 ～ 1.00", "1.01",
+         "主線駕駛員特性調整因素範圍:0.01 ～ 1.00"},
+        {"edt_small_percent", "60", "輸入內車道小車佔主線小車百分比(0~100)", "1000",
+         "內車道小車佔主線小車百分比範圍0 ～ 100(%)", "", "", "101",
+         "內車道小車佔主線小車百分比範圍0 ～ 100(%)"},
+        {"edt_heavy_percent", "75", "輸入內車道大車佔主線大車百分比(0~100)", "1000",
+         "內車道大車佔主線大車百分比範圍0 ～ 100(%)", "", "", "101",
+         "內車道大車佔主線大車百分比範圍0 ～ 100(%)"},
+        {"edt_rate", "85", "輸入加速車道小車流率/匝道小車流率比(0 ～ 100)", "1000",
+         "加速車道小車流率/匝道小車流率比範圍0 ～ 100(%)", "", "", "101",
+         "加速車道小車流率/匝道小車流率比範圍0 ～ 100(%)"},
+    };
+    struct Attempt {
+        QString input;
+        bool typed;
+        QString message; // empty: the exclamation beep alone
     };
     begin();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.field << " '" << c.input << "'");
-        env.messages.boxes.clear();
-        env.messages.beeps.clear();
-        platform::Edit* e = edit(c.field);
-        if (c.typed)
-            typeAndEnter(e, QString::fromUtf8(c.input));
-        else
-            loadAndEnter(e, c.input);
-        EXPECT_EQ(e->text(), c.reset);
-        EXPECT_FALSE(e->Modified());
-        EXPECT_EQ(env.messages.beeps, std::vector<Beep>{Beep::Exclamation});
-        if (*c.message) {
-            ASSERT_EQ(env.messages.boxes.size(), 1u);
-            EXPECT_EQ(env.messages.boxes[0].text, QString::fromUtf8(c.message));
-            EXPECT_EQ(env.messages.boxes[0].caption, "警告訊息視窗");
-            EXPECT_EQ(env.messages.boxes[0].icon, platform::Icon::Exclamation);
-        } else {
-            EXPECT_TRUE(env.messages.boxes.empty());
+    for (const Field& f : fields) {
+        std::vector<Attempt> attempts = {{"", true, QString::fromUtf8(f.empty)},
+                                         {"a", true, ""},
+                                         {f.tooLong, false, QString::fromUtf8(f.lengthMessage)}};
+        // Wider fields take a digit with a letter, a sign, a blank or a full-width digit too.
+        if (edit(f.name)->maxLength() >= 3)
+            for (const char* bad : {"1a", "-1", "1 2", "１"})
+                attempts.push_back({QString::fromUtf8(bad), true, ""});
+        if (*f.below)
+            attempts.push_back({f.below, true, QString::fromUtf8(f.belowMessage)});
+        if (*f.above)
+            attempts.push_back({f.above, true, QString::fromUtf8(f.aboveMessage)});
+        for (const Attempt& a : attempts) {
+            SCOPED_TRACE(testing::Message() << f.name << " '" << a.input.toStdString() << "'");
+            env.messages.boxes.clear();
+            env.messages.beeps.clear();
+            platform::Edit* e = edit(f.name);
+            if (a.typed)
+                typeAndEnter(e, a.input);
+            else
+                loadAndEnter(e, a.input);
+            EXPECT_EQ(e->text(), f.reset);
+            EXPECT_FALSE(e->Modified());
+            EXPECT_EQ(env.messages.beeps, std::vector<Beep>{Beep::Exclamation});
+            if (!a.message.isEmpty()) {
+                ASSERT_EQ(env.messages.boxes.size(), 1u);
+                EXPECT_EQ(env.messages.boxes[0].text, a.message);
+                EXPECT_EQ(env.messages.boxes[0].caption, "警告訊息視窗");
+                EXPECT_EQ(env.messages.boxes[0].icon, platform::Icon::Exclamation);
+            } else {
+                EXPECT_TRUE(env.messages.boxes.empty());
+            }
         }
     }
+}
+
+TEST_F(OnRampFieldsTest, EnglishRefusalsUseTheirOwnWordsUnderWarning) {
+    begin(Edition::English);
+    typeAndEnter(w->edt_vfpcu, "11");
+    typeAndEnter(w->edt_vrPHF, "");
+    EXPECT_EQ(boxTexts(),
+              (QStringList{"PCE of Heavy Vehicle(Et) Range : 1.0 ～ 10.0",
+                           "Peak Hour Factor Range:0.25 ～ 1.00(Recommanded:0.75~1.0)"}));
+    for (const auto& box : env.messages.boxes)
+        EXPECT_EQ(box.caption, "Warning");
 }
 
 TEST_F(OnRampFieldsTest, RefusedLaneCountAndFlowsResetTheirCompanions) {
