@@ -100,7 +100,7 @@ AnalysisWindow::AnalysisWindow(int kind, int upperHeight, int dataWidth, QWidget
     sbox_data->setGeometry(upper->minimumWidth() - dataWidth, 0, dataWidth, upperHeight);
     data_area = new QWidget;
     data_area->setObjectName("data_area");
-    data_area->setMinimumSize(dataWidth - 20, 830);
+    data_area->setMinimumSize(dataWidth - 20, 880);
     sbox_data->setWidget(data_area);
     sbox_data->setWidgetResizable(true);
     sbox_data->setFocusPolicy(Qt::StrongFocus);

@@ -293,7 +293,7 @@ void TChiForm::buildInnerFlow() {
                                            withUpDown(edt_small_percent, UD_small_percent)},
           {"edt_heavy_percent", withUpDown(edt_heavy_percent, UD_heavy_percent)},
           {"edt_rate", withUpDown(edt_rate, UD_rate)}}) {
-        grid->addWidget(caption(name, 230), row, 0);
+        grid->addWidget(caption(name, 205), row, 0);
         grid->addWidget(edit, row, 1);
         grid->addWidget(new QLabel("%"), row++, 2);
     }
@@ -301,7 +301,9 @@ void TChiForm::buildInnerFlow() {
 }
 
 void TChiForm::buildResults() {
-    gbox_result = makeBox(data_area, "gbox_result", {8, 658, 697, 165});
+    // Nothing is placed below the results, so the English edition's longer captions get the
+    // height they need.
+    gbox_result = makeBox(data_area, "gbox_result", {8, 658, 697, isEnglish() ? 215 : 165});
     auto* grid = new QGridLayout(gbox_result);
     lab_Qac = makeResult(gbox_result, "lab_Qac");
     lab_check = makeResult(gbox_result, "lab_check");
@@ -329,9 +331,7 @@ void TChiForm::buildResults() {
     for (const auto& [name, label, unit] : cells) {
         const int row = i / 2;
         const int column = (i % 2) * 3;
-        QLabel* title = caption(name);
-        title->setWordWrap(true);
-        grid->addWidget(title, row, column);
+        grid->addWidget(caption(name, column == 0 ? 290 : 170), row, column);
         grid->addWidget(label, row, column + 1);
         grid->addWidget(new QLabel(unit), row, column + 2);
         ++i;
