@@ -3,6 +3,7 @@
 #include "app/AnalysisWindow.h"
 #include "app/ChoiceForm.h"
 #include "app/Edition.h"
+#include "app/Tiling.h"
 #include "app/ToolGlyphs.h"
 #include "forms/MainFormTexts.h"
 #include "platform/display.h"
@@ -142,6 +143,8 @@ void TMainForm::buildMenus(const MainFormTexts& texts) {
     ViewStatusbar = addItem(ViewMenu, "ViewStatusbar", texts);
     ViewStatusbar->setCheckable(true);
     ViewStatusbar->setChecked(true);
+    connect(ViewToolbar, &QAction::triggered, this, &TMainForm::ViewToolbarClick);
+    connect(ViewStatusbar, &QAction::triggered, this, &TMainForm::ViewStatusbarClick);
     ViewMenu->addSeparator()->setObjectName("View_line1");
     ViewBrowser = addItem(ViewMenu, "ViewBrowser", texts, QKeySequence("Ctrl+B"));
 
@@ -155,6 +158,11 @@ void TMainForm::buildMenus(const MainFormTexts& texts) {
     WindowTitleVer = addItem(WindowTileItem, "WindowTitleVer", texts);
     WindowCascadeItem = addItem(WindowMenu, "WindowCascadeItem", texts);
     WindowArrangeItem = addItem(WindowMenu, "WindowArrangeItem", texts);
+    connect(WindowTiltleHor, &QAction::triggered, this, &TMainForm::WindowTiltleHorClick);
+    connect(WindowTitleVer, &QAction::triggered, this, &TMainForm::WindowTitleVerClick);
+    connect(WindowCascadeItem, &QAction::triggered, this, &TMainForm::WindowCascade);
+    connect(WindowArrangeItem, &QAction::triggered, this, &TMainForm::WindowArrange);
+    connect(FileClose, &QAction::triggered, this, &TMainForm::FileCloseClick);
     if (texts.hasWindowList)
         connect(WindowMenu, &QMenu::aboutToShow, this, &TMainForm::FillWindowList);
 }
@@ -186,6 +194,9 @@ void TMainForm::buildSpeedBar(const MainFormTexts& texts) {
     sbtn_title = addToolButton("sbtn_title", 168, texts);
     sbtn_caste = addToolButton("sbtn_caste", 193, texts);
     sbtn_arrange = addToolButton("sbtn_arrange", 218, texts);
+    connect(sbtn_title, &QToolButton::clicked, this, &TMainForm::WindowTitleVerClick);
+    connect(sbtn_caste, &QToolButton::clicked, this, &TMainForm::WindowCascade);
+    connect(sbtn_arrange, &QToolButton::clicked, this, &TMainForm::WindowArrange);
     sbtn_print = addToolButton("sbtn_print", texts.printButtonLeft, texts);
     sbtn_vbw = addToolButton("sbtn_vbw", 273, texts);
     sbtn_undo = addToolButton("sbtn_undo", 298, texts);
@@ -439,4 +450,57 @@ void TMainForm::EditPaste() {
     EditCopyItem->setEnabled(false);
     sbtn_cut->setEnabled(false);
     sbtn_copy->setEnabled(false);
+}
+
+void TMainForm::Tile(bool horizontal) {
+    QList<QMdiSubWindow*> shown;
+    for (QMdiSubWindow* child : mdi_area->subWindowList())
+        if (!child->isMinimized())
+            shown.append(child);
+    const std::vector<QRect> rects =
+        tileRects(mdi_area->viewport()->rect(), int(shown.size()), horizontal);
+    for (int i = 0; i < shown.size(); ++i) {
+        shown[i]->showNormal();
+        shown[i]->setGeometry(rects[size_t(i)]);
+    }
+}
+
+void TMainForm::WindowTiltleHorClick() {
+    Tile(true);
+}
+
+void TMainForm::WindowTitleVerClick() {
+    Tile(false);
+}
+
+void TMainForm::WindowCascade() {
+    mdi_area->cascadeSubWindows();
+}
+
+// Lines up the minimised children along the bottom of the area, left to right.
+void TMainForm::WindowArrange() {
+    int left = 0;
+    const int bottom = mdi_area->viewport()->height();
+    for (QMdiSubWindow* child : mdi_area->subWindowList()) {
+        if (!child->isMinimized())
+            continue;
+        child->move(left, bottom - child->height());
+        left += child->width();
+    }
+}
+
+void TMainForm::FileCloseClick() {
+    if (QMdiSubWindow* child = mdi_area->currentSubWindow())
+        child->close();
+}
+
+void TMainForm::ViewToolbarClick() {
+    // The tick follows the bar; the action has already toggled it.
+    SpeedBar->setEnabled(ViewToolbar->isChecked());
+    SpeedBar->setVisible(ViewToolbar->isChecked());
+}
+
+void TMainForm::ViewStatusbarClick() {
+    StatusLine->setEnabled(ViewStatusbar->isChecked());
+    StatusLine->setVisible(ViewStatusbar->isChecked());
 }

@@ -111,6 +111,13 @@ public:
     bool OpenProjectFile(const QString& path);
 
 public slots:
+    void WindowTiltleHorClick();
+    void WindowTitleVerClick();
+    void WindowCascade();
+    void WindowArrange();
+    void FileCloseClick();
+    void ViewToolbarClick();
+    void ViewStatusbarClick();
     void EditUndo();
     void EditCut();
     void EditCopy();
@@ -132,6 +139,7 @@ private:
     void FormPaint();
     void FillWindowList();
     void MergeChildMenus();
+    void Tile(bool horizontal);
 
     void buildMenus(const MainFormTexts& texts);
     void buildSpeedBar(const MainFormTexts& texts);
