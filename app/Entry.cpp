@@ -7,6 +7,8 @@
 #include "platform/errors.h"
 
 #include <QFont>
+#include <QIcon>
+#include <QLabel>
 
 int runProgram(Edition value, int argc, char** argv) {
     setEdition(value);
@@ -23,6 +25,8 @@ int runProgram(Edition value, int argc, char** argv) {
         if (frame.endsAtOnce())
             return;
         StartupWindows windows(frame);
+        // The about box's mark stands for the program in title bars and task lists.
+        QApplication::setWindowIcon(QIcon(windows.about.ProgramIcon->pixmap()));
         frame.show();
         platform::Application::exec();
     });
