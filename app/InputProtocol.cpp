@@ -213,7 +213,7 @@ void InputProtocol::commit(NumericField& field) {
         reset(field);
         return;
     }
-    if (text.size() > field.length) {
+    if (text.size() > field.edit->maxLength()) {
         warn(field.lengthMessage);
         reset(field);
         return;

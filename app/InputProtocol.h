@@ -38,8 +38,7 @@ struct RecommendedRange {
 struct NumericField {
     platform::Edit* edit = nullptr;
     QString resetText;
-    bool decimalPoint = false;
-    int length = 0;
+    bool decimalPoint = false; // the length limit is the edit's own
     QString emptyMessage;
     QString lengthMessage;
     std::optional<FieldBound> lower;

@@ -48,13 +48,12 @@ void clearRamp(TChiForm& w) {
     w.lab_Qrt->setText("0");
 }
 
-NumericField describe(platform::Edit* edit, const QString& reset, bool point, int length) {
+NumericField describe(platform::Edit* edit, const QString& reset, bool point) {
     const FieldTexts& texts = onRampFieldTexts().fields.value(edit->objectName());
     NumericField field;
     field.edit = edit;
     field.resetText = reset;
     field.decimalPoint = point;
-    field.length = length;
     field.emptyMessage = texts.empty;
     field.lengthMessage = texts.length;
     edit->setToolTip(texts.hint);
@@ -93,7 +92,7 @@ void describeFlows(TChiForm& w, InputProtocol& p, bool main) {
     const OnRampFieldTexts& texts = onRampFieldTexts();
     const bool english = isEnglish();
 
-    NumericField hourly = describe(flow, "0", false, main ? 5 : 4);
+    NumericField hourly = describe(flow, "0", false);
     hourly.recalculateAfterRefusal = false;
     hourly.resetCompanions = [=] {
         rate->setText("0");
@@ -106,7 +105,7 @@ void describeFlows(TChiForm& w, InputProtocol& p, bool main) {
     };
     setHelp(hourly, 10002, 50018);
 
-    NumericField peak = describe(rate, "0", false, 5);
+    NumericField peak = describe(rate, "0", false);
     peak.recalculateAfterRefusal = false;
     peak.resetCompanions = [=] {
         flow->setText("0");
@@ -150,7 +149,7 @@ void describeFactor(TChiForm& w, InputProtocol& p, bool main) {
     const OnRampFieldTexts& texts = onRampFieldTexts();
     const FieldTexts& own = texts.fields.value(factor->objectName());
 
-    NumericField field = describe(factor, "0.9", true, 4);
+    NumericField field = describe(factor, "0.9", true);
     setRange(field, 0.25, 1.0, FieldBound::Decimal);
     field.recommended = RecommendedRange{0.75, std::nullopt, own.question, "0.90"};
     setUpDown(field, upDown, 90, true, 0.01, 4);
@@ -187,7 +186,7 @@ void describeFactor(TChiForm& w, InputProtocol& p, bool main) {
 }
 
 void describeHeavyShare(InputProtocol& p, platform::Edit* edit, platform::UpDown* upDown) {
-    NumericField field = describe(edit, "20", false, 3);
+    NumericField field = describe(edit, "20", false);
     setRange(field, 0, 100, FieldBound::Integer);
     field.recommended = RecommendedRange{
         15, 30, onRampFieldTexts().fields.value(edit->objectName()).question, "20"};
@@ -201,7 +200,7 @@ void describeHeavyShare(InputProtocol& p, platform::Edit* edit, platform::UpDown
 }
 
 void describeFactorField(InputProtocol& p, platform::Edit* edit, int helpZh) {
-    NumericField field = describe(edit, "1.0", true, 4);
+    NumericField field = describe(edit, "1.0", true);
     // The messages say 0.01, the test has always been 0.009.
     setRange(field, 0.009, 1.0, FieldBound::Decimal);
     setHelp(field, helpZh, 50053);
@@ -210,7 +209,7 @@ void describeFactorField(InputProtocol& p, platform::Edit* edit, int helpZh) {
 
 void describePercent(InputProtocol& p, platform::Edit* edit, platform::UpDown* upDown,
                      const QString& reset, int position) {
-    NumericField field = describe(edit, reset, false, 3);
+    NumericField field = describe(edit, reset, false);
     setRange(field, 0, 100, FieldBound::Integer);
     setUpDown(field, upDown, position);
     setHelp(field, 10002, 50052);
@@ -237,7 +236,7 @@ void attachOnRampFields(TChiForm& w, InputProtocol& p) {
     describeHeavyShare(p, w.edt_vfhea, w.UD_vfhea);
     describeHeavyShare(p, w.edt_vrhea, w.UD_vrhea);
 
-    NumericField lanes = describe(w.edt_lannum, "2", false, 1);
+    NumericField lanes = describe(w.edt_lannum, "2", false);
     setRange(lanes, 2, 6, FieldBound::Integer);
     setUpDown(lanes, w.UD_lannum, 2);
     TChiForm* win = &w;
@@ -252,7 +251,7 @@ void attachOnRampFields(TChiForm& w, InputProtocol& p) {
         w.UD_lannum->setToolTip(w.edt_lannum->toolTip().trimmed());
     p.addNumeric(std::move(lanes));
 
-    NumericField pce = describe(w.edt_vfpcu, "1.5", true, 4);
+    NumericField pce = describe(w.edt_vfpcu, "1.5", true);
     setRange(pce, 1.0, 10.0, FieldBound::Decimal);
     setUpDown(pce, w.UD_vfpcu, 15, true, 0.1, 3);
     pce.changedFlag = 2;
