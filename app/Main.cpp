@@ -6,6 +6,7 @@
 #include "app/Tiling.h"
 #include "app/ToolGlyphs.h"
 #include "forms/MainFormTexts.h"
+#include "platform/browser.h"
 #include "platform/display.h"
 #include "platform/edit.h"
 #include "platform/errors.h"
@@ -21,6 +22,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -109,6 +112,11 @@ void TMainForm::buildMenus(const MainFormTexts& texts) {
     }
     FilePrintItem = addItem(FileMenu, "FilePrintItem", texts, QKeySequence("Ctrl+P"));
     FilePrintSetupItem = addItem(FileMenu, "FilePrintSetupItem", texts);
+    connect(FilePreview, &QAction::triggered, this, &TMainForm::FilePreviewClick);
+    connect(FilePrintItem, &QAction::triggered, this, &TMainForm::FilePrint);
+    connect(FileoOutItem, &QAction::triggered, this, &TMainForm::FileOutItemClick);
+    if (FilePrintSetupItem)
+        connect(FilePrintSetupItem, &QAction::triggered, this, &TMainForm::FilePrintSetup);
     FileMenu->addSeparator()->setObjectName("File_line2");
     for (int k = 0; k < 10; ++k) {
         File_history[k] = FileMenu->addAction(QString());
@@ -198,6 +206,7 @@ void TMainForm::buildSpeedBar(const MainFormTexts& texts) {
     connect(sbtn_caste, &QToolButton::clicked, this, &TMainForm::WindowCascade);
     connect(sbtn_arrange, &QToolButton::clicked, this, &TMainForm::WindowArrange);
     sbtn_print = addToolButton("sbtn_print", texts.printButtonLeft, texts);
+    connect(sbtn_print, &QToolButton::clicked, this, &TMainForm::FilePrint);
     sbtn_vbw = addToolButton("sbtn_vbw", 273, texts);
     sbtn_undo = addToolButton("sbtn_undo", 298, texts);
     connect(sbtn_undo, &QToolButton::clicked, this, &TMainForm::EditUndo);
@@ -503,4 +512,30 @@ void TMainForm::ViewToolbarClick() {
 void TMainForm::ViewStatusbarClick() {
     StatusLine->setEnabled(ViewStatusbar->isChecked());
     StatusLine->setVisible(ViewStatusbar->isChecked());
+}
+
+// The report commands go to the active analysis window's browser; with no analysis window
+// active (none open, or a file-browser window) they do nothing.
+void TMainForm::ReportCommand(platform::BrowserCommand command) {
+    if (AnalysisWindow* window = activeAnalysisWindow())
+        window->CppWeb->execCommand(command);
+}
+
+void TMainForm::FilePreviewClick() {
+    ReportCommand(platform::BrowserCommand::PrintPreview);
+}
+
+void TMainForm::FilePrint() {
+    ReportCommand(platform::BrowserCommand::Print);
+}
+
+void TMainForm::FileOutItemClick() {
+    ReportCommand(platform::BrowserCommand::SaveAs);
+}
+
+// The printer setup stands on its own: nothing takes its result.
+void TMainForm::FilePrintSetup() {
+    QPrinter printer;
+    QPageSetupDialog dialog(&printer, this);
+    dialog.exec();
 }

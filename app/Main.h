@@ -18,7 +18,8 @@ struct MainFormTexts;
 
 namespace platform {
 class SingleInstance;
-}
+enum class BrowserCommand;
+} // namespace platform
 
 class TMainForm : public QMainWindow, public PathTable {
     Q_OBJECT
@@ -111,6 +112,10 @@ public:
     bool OpenProjectFile(const QString& path);
 
 public slots:
+    void FilePreviewClick();
+    void FilePrint();
+    void FileOutItemClick();
+    void FilePrintSetup();
     void WindowTiltleHorClick();
     void WindowTitleVerClick();
     void WindowCascade();
@@ -140,6 +145,7 @@ private:
     void FillWindowList();
     void MergeChildMenus();
     void Tile(bool horizontal);
+    void ReportCommand(platform::BrowserCommand command);
 
     void buildMenus(const MainFormTexts& texts);
     void buildSpeedBar(const MainFormTexts& texts);

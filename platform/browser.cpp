@@ -1,6 +1,14 @@
 #include "platform/browser.h"
 
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QJsonDocument>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
@@ -11,6 +19,73 @@
 namespace platform {
 namespace {
 bool engineEnabled = true;
+std::function<void(Browser&, BrowserCommand)> commandHandler;
+
+// The engine prints in the background; dialogs that paint a printer need the pages at once.
+void printNow(QWebEngineView* view, QPrinter* printer) {
+    QEventLoop loop;
+    QObject::connect(view, &QWebEngineView::printFinished, &loop, &QEventLoop::quit);
+    view->print(printer);
+    loop.exec();
+}
+
+} // namespace
+
+void Browser::setCommandHandler(std::function<void(Browser&, BrowserCommand)> handler) {
+    commandHandler = std::move(handler);
+}
+
+void Browser::execCommand(BrowserCommand command) {
+    if (commandHandler) {
+        commandHandler(*this, command);
+        return;
+    }
+    switch (command) {
+    case BrowserCommand::Print:
+        print();
+        break;
+    case BrowserCommand::PrintPreview:
+        printPreview();
+        break;
+    case BrowserCommand::SaveAs:
+        saveAs();
+        break;
+    }
+}
+
+void Browser::print() {
+    if (!view_)
+        return;
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        printNow(view_, &printer);
+}
+
+void Browser::printPreview() {
+    if (!view_)
+        return;
+    QPrintPreviewDialog preview(this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* printer) { printNow(view_, printer); });
+    preview.exec();
+}
+
+// The page shown is a file of our own, so saving it is copying those bytes.
+void Browser::saveAs() {
+    const QString source = address_.toLocalFile();
+    if (source.isEmpty())
+        return;
+    const QString target = QFileDialog::getSaveFileName(
+        this, QString(), QFileInfo(source).fileName(), "HTML (*.htm *.html);;* (*)");
+    if (target.isEmpty() || target == source)
+        return;
+    QFile in(source);
+    QSaveFile out(target);
+    if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)) {
+        out.write(in.readAll());
+        out.commit();
+    }
 }
 
 void Browser::setEngineEnabled(bool enabled) {

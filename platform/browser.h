@@ -5,9 +5,15 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <functional>
+
 class QWebEngineView;
 
 namespace platform {
+
+// The browser's own commands on the page it shows: each asks its own questions (print dialog,
+// file name), except the preview, which opens at once.
+enum class BrowserCommand { Print, PrintPreview, SaveAs };
 
 class Browser : public QWidget {
     Q_OBJECT
@@ -22,6 +28,11 @@ public:
     // The engine's view; nullptr while the engine is off.
     QWebEngineView* view() const { return view_; }
 
+    void execCommand(BrowserCommand command);
+    // Tests record the commands instead of opening print and file dialogs; an empty function
+    // restores the real ones.
+    static void setCommandHandler(std::function<void(Browser&, BrowserCommand)> handler);
+
     // Widget tests run without the engine (it needs a display with OpenGL); the control then
     // keeps its address and shows nothing. Takes effect for controls created afterwards.
     static void setEngineEnabled(bool enabled);
@@ -30,6 +41,10 @@ signals:
     void loadFinished(bool ok);
 
 private:
+    void print();
+    void printPreview();
+    void saveAs();
+
     QWebEngineView* view_ = nullptr;
     QUrl address_;
 };

@@ -273,3 +273,25 @@ TEST_F(ChildFormTest, NewOnRampCaseFromTheTypeDialogIsNamedByTheChildCount) {
     EXPECT_EQ(frame->mdiArea()->subWindowList().at(1)->windowTitle(), "RAMP2");
     EXPECT_EQ(created->panel_title->text(), "進口匝道和匝道匯流區運轉分析");
 }
+
+TEST_F(ChildFormTest, ReportCommandsGoToTheActiveWindowsBrowser) {
+    start();
+    std::vector<std::pair<platform::Browser*, platform::BrowserCommand>> sent;
+    platform::Browser::setCommandHandler(
+        [&](platform::Browser& browser, platform::BrowserCommand command) {
+            sent.emplace_back(&browser, command);
+        });
+    frame->FilePrint(); // no window: nothing to print
+    TChiForm* first = open("RAMP1");
+    TChiForm* second = open("RAMP2");
+    frame->FileOutItemClick();
+    frame->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
+    frame->FilePreviewClick();
+    frame->FilePrint();
+    platform::Browser::setCommandHandler({});
+    using platform::BrowserCommand;
+    EXPECT_EQ(sent, (std::vector<std::pair<platform::Browser*, BrowserCommand>>{
+                        {second->CppWeb, BrowserCommand::SaveAs},
+                        {first->CppWeb, BrowserCommand::PrintPreview},
+                        {first->CppWeb, BrowserCommand::Print}}));
+}
