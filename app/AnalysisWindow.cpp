@@ -261,6 +261,8 @@ void AnalysisWindow::FormActivate() {
 void AnalysisWindow::Activated() {
     if (activated_before)
         FormActivate();
+    else
+        MainForm->HideBrowserControls();
     activated_before = true;
 }
 

@@ -78,7 +78,7 @@ public:
     void ResetFrameCommands();
     void FormActivate();
     // Runs FormActivate, except at the window's first activation: a new window keeps the
-    // commands that its creation enabled.
+    // commands that its creation enabled, and only the browser pane goes.
     void Activated();
     void M_AutoClick();
     void btn_hideClick();

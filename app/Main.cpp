@@ -5,6 +5,7 @@
 #include "app/Edition.h"
 #include "app/Tiling.h"
 #include "app/ToolGlyphs.h"
+#include "app/WebForm.h"
 #include "forms/MainFormTexts.h"
 #include "platform/browser.h"
 #include "platform/display.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -155,6 +157,7 @@ void TMainForm::buildMenus(const MainFormTexts& texts) {
     connect(ViewStatusbar, &QAction::triggered, this, &TMainForm::ViewStatusbarClick);
     ViewMenu->addSeparator()->setObjectName("View_line1");
     ViewBrowser = addItem(ViewMenu, "ViewBrowser", texts, QKeySequence("Ctrl+B"));
+    connect(ViewBrowser, &QAction::triggered, this, &TMainForm::ViewBrowserClick);
 
     WindowMenu = addMenu("WindowMenu");
     WindowTileItem = WindowMenu->addMenu(texts.captionOf("WindowTileItem"));
@@ -208,6 +211,7 @@ void TMainForm::buildSpeedBar(const MainFormTexts& texts) {
     sbtn_print = addToolButton("sbtn_print", texts.printButtonLeft, texts);
     connect(sbtn_print, &QToolButton::clicked, this, &TMainForm::FilePrint);
     sbtn_vbw = addToolButton("sbtn_vbw", 273, texts);
+    connect(sbtn_vbw, &QToolButton::clicked, this, &TMainForm::ViewBrowserClick);
     sbtn_undo = addToolButton("sbtn_undo", 298, texts);
     connect(sbtn_undo, &QToolButton::clicked, this, &TMainForm::EditUndo);
     connect(sbtn_cut, &QToolButton::clicked, this, &TMainForm::EditCut);
@@ -219,9 +223,17 @@ void TMainForm::buildSpeedBar(const MainFormTexts& texts) {
     sbtn_refresh = addToolButton("sbtn_refresh", 451, texts);
     sbtn_uhome = addToolButton("sbtn_uhome", 476, texts);
     sbtn_search = addToolButton("sbtn_search", 504, texts);
+    connect(sbtn_ff, &QToolButton::clicked, this, &TMainForm::sbtn_ffClick);
+    connect(sbtn_bb, &QToolButton::clicked, this, &TMainForm::sbtn_bbClick);
+    connect(sbtn_stop, &QToolButton::clicked, this, &TMainForm::sbtn_stopClick);
+    connect(sbtn_refresh, &QToolButton::clicked, this, &TMainForm::sbtn_refreshClick);
+    connect(sbtn_uhome, &QToolButton::clicked, this, &TMainForm::sbtn_uhomeClick);
     cbo_url = new QComboBox(SpeedBar);
     cbo_url->setObjectName("cbo_url");
     cbo_url->setEditable(true);
+    // The box keeps its own list of visited addresses, filled by cbo_urlKeyPress.
+    cbo_url->setInsertPolicy(QComboBox::NoInsert);
+    cbo_url->installEventFilter(this);
     cbo_url->setGeometry(544, (kSpeedBarHeight - 23) / 2, 385, 23);
     const platform::Hint urlHint = platform::splitHint(texts.hintOf("cbo_url"));
     cbo_url->setToolTip(urlHint.tip);
@@ -236,6 +248,20 @@ void TMainForm::HideBrowserControls() {
         w->setEnabled(false);
         w->setVisible(false);
     }
+}
+
+// The search button stays hidden: Linux desktops have no system search window to open.
+void TMainForm::ShowBrowserControls() {
+    for (QWidget* w : std::initializer_list<QWidget*>{sbtn_ff, sbtn_bb, sbtn_stop, sbtn_refresh,
+                                                      sbtn_uhome, cbo_url}) {
+        w->setEnabled(true);
+        w->setVisible(true);
+    }
+}
+
+TWebshow* TMainForm::activeBrowserWindow() const {
+    QMdiSubWindow* sub = mdi_area->currentSubWindow();
+    return sub ? qobject_cast<TWebshow*>(sub->widget()) : nullptr;
 }
 
 AnalysisWindow* TMainForm::activeAnalysisWindow() const {
@@ -254,6 +280,8 @@ void TMainForm::MergeChildMenus() {
     for (QAction* action : merged_menus)
         menuBar()->removeAction(action);
     merged_menus.clear();
+    if (TWebshow* browser = activeBrowserWindow())
+        browser->FormActivate();
     AnalysisWindow* window = activeAnalysisWindow();
     if (!window)
         return;
@@ -336,6 +364,17 @@ void TMainForm::DisableDocumentCommands() {
     for (QToolButton* button : {sbtn_save, sbtn_print, sbtn_undo, sbtn_cut, sbtn_copy, sbtn_paste,
                                 sbtn_title, sbtn_caste, sbtn_arrange})
         button->setEnabled(false);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cbo_url && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            platform::guarded([&] { cbo_urlKeyPress(key); });
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool TMainForm::event(QEvent* event) {
@@ -538,4 +577,53 @@ void TMainForm::FilePrintSetup() {
     QPrinter printer;
     QPageSetupDialog dialog(&printer, this);
     dialog.exec();
+}
+
+void TMainForm::ViewBrowserClick() {
+    ShowBrowserControls();
+    auto* browser = new TWebshow;
+    QMdiSubWindow* sub = mdi_area->addSubWindow(browser);
+    connect(browser, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
+    sub->setWindowTitle(browser->windowTitle());
+    sub->showMaximized();
+    ++browser_count;
+}
+
+void TMainForm::sbtn_ffClick() {
+    if (TWebshow* browser = activeBrowserWindow())
+        browser->CWebbrow->goBack();
+}
+
+void TMainForm::sbtn_bbClick() {
+    if (TWebshow* browser = activeBrowserWindow())
+        browser->CWebbrow->goForward();
+}
+
+void TMainForm::sbtn_stopClick() {
+    if (TWebshow* browser = activeBrowserWindow())
+        browser->CWebbrow->stop();
+}
+
+void TMainForm::sbtn_refreshClick() {
+    if (TWebshow* browser = activeBrowserWindow())
+        browser->CWebbrow->refresh();
+}
+
+void TMainForm::sbtn_uhomeClick() {
+    if (TWebshow* browser = activeBrowserWindow())
+        browser->CWebbrow->goHome();
+}
+
+void TMainForm::cbo_urlKeyPress(int key) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return;
+    TWebshow* browser = activeBrowserWindow();
+    const QString typed = cbo_url->currentText();
+    if (!browser || typed.isEmpty())
+        return;
+    browser->CWebbrow->navigateTo(typed);
+    const QString reported = browser->CWebbrow->currentAddress().toString();
+    cbo_url->addItem(typed);
+    cbo_url->addItem(reported);
+    cbo_url->setEditText(reported);
 }

@@ -101,6 +101,10 @@ public:
     void DisableDocumentCommands();
     // Disables and hides the file browser's controls in the tool bar.
     void HideBrowserControls();
+    // Enables and shows them, while a file-browser window is the active child.
+    void ShowBrowserControls();
+    // The active child's window when it is a file-browser window, else nullptr.
+    class TWebshow* activeBrowserWindow() const;
     // The active child's window when it is an analysis window, else nullptr.
     class AnalysisWindow* activeAnalysisWindow() const;
     // Adds an analysis window as a child, shown maximised, with its menus merged while active.
@@ -112,6 +116,13 @@ public:
     bool OpenProjectFile(const QString& path);
 
 public slots:
+    void ViewBrowserClick();
+    void sbtn_ffClick();
+    void sbtn_bbClick();
+    void sbtn_stopClick();
+    void sbtn_refreshClick();
+    void sbtn_uhomeClick();
+    void cbo_urlKeyPress(int key);
     void FilePreviewClick();
     void FilePrint();
     void FileOutItemClick();
@@ -132,6 +143,7 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -1,5 +1,6 @@
 #include "platform/browser.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
@@ -101,14 +102,53 @@ Browser::Browser(QWidget* parent) : QWidget(parent) {
     view_->settings()->setDefaultTextEncoding("Big5");
     layout->addWidget(view_);
     connect(view_, &QWebEngineView::loadFinished, this, &Browser::loadFinished);
+    connect(view_, &QWebEngineView::urlChanged, this, [this](const QUrl& url) {
+        address_ = url;
+        emit addressChanged(url);
+    });
 }
 
-void Browser::navigate(const QString& localPath) {
-    address_ = QUrl::fromLocalFile(localPath);
+void Browser::load(const QUrl& address) {
+    address_ = address;
+    if (home_.isEmpty())
+        home_ = address;
     if (view_)
         view_->load(address_);
     else
         emit loadFinished(true);
+}
+
+void Browser::navigate(const QString& localPath) {
+    load(QUrl::fromLocalFile(localPath));
+}
+
+void Browser::navigateTo(const QString& address) {
+    load(QUrl::fromUserInput(address, QDir::currentPath(), QUrl::AssumeLocalFile));
+}
+
+void Browser::goBack() {
+    if (view_)
+        view_->back();
+}
+
+void Browser::goForward() {
+    if (view_)
+        view_->forward();
+}
+
+void Browser::stop() {
+    if (view_)
+        view_->stop();
+}
+
+void Browser::refresh() {
+    if (view_)
+        view_->reload();
+}
+
+void Browser::goHome() {
+    if (!home_.isEmpty())
+        load(home_);
 }
 
 void Browser::setUserStyle(const QString& css) {

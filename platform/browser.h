@@ -21,6 +21,15 @@ public:
     explicit Browser(QWidget* parent = nullptr);
 
     void navigate(const QString& localPath);
+    // An address as typed: a path of this machine or a web address.
+    void navigateTo(const QString& address);
+    void goBack();
+    void goForward();
+    void stop();
+    void refresh();
+    // Back to the address given as home (the first one navigated to, unless set).
+    void goHome();
+    void setHome(const QUrl& home) { home_ = home; }
     // The address last navigated to.
     QUrl currentAddress() const { return address_; }
     // A style sheet laid over every page, without touching the page's bytes.
@@ -39,14 +48,19 @@ public:
 
 signals:
     void loadFinished(bool ok);
+    // The page now shown has another address (a link followed, back, forward).
+    void addressChanged(const QUrl& address);
 
 private:
     void print();
     void printPreview();
     void saveAs();
 
+    void load(const QUrl& address);
+
     QWebEngineView* view_ = nullptr;
     QUrl address_;
+    QUrl home_;
 };
 
 } // namespace platform
