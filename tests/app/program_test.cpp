@@ -1,0 +1,65 @@
+// The real programs, started as a user starts them (without a screen).
+#include "support/Sandbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QProcessEnvironment environmentOf(const Sandbox& sandbox) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("HOME", sandbox.root());
+    env.insert("XDG_CACHE_HOME", sandbox.cache());
+    env.insert("XDG_DATA_HOME", sandbox.dataHome());
+    env.insert("XDG_RUNTIME_DIR", sandbox.runtime());
+    return env;
+}
+
+} // namespace
+
+// The English edition makes no display offer, so it starts without a question.
+TEST(Program, ASecondCopyOfAnEditionEndsAtOnceAndLeavesTheFirstsReports) {
+    Sandbox sandbox;
+    QProcess first;
+    first.setProcessEnvironment(environmentOf(sandbox));
+    first.setWorkingDirectory(sandbox.work());
+    first.start(TESSARO_BIN_DIR "/entessaro", {});
+    ASSERT_TRUE(first.waitForStarted(5000));
+    // Wait until the first copy holds its guard: its socket is there.
+    for (int i = 0;
+         i < 300 &&
+         QDir(sandbox.runtime() + "/tessaro").entryList({"*.sock"}, QDir::System).isEmpty();
+         ++i)
+        QTest::qWait(10);
+    sandbox.write("cache/DUVAK Temp/F_temp/759.htm", "first copy's page");
+
+    QProcess second;
+    second.setProcessEnvironment(environmentOf(sandbox));
+    second.setWorkingDirectory(sandbox.work());
+    second.start(TESSARO_BIN_DIR "/entessaro", {});
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_TRUE(QFile::exists(sandbox.tempReportFolder() + "/759.htm"));
+    first.kill();
+    first.waitForFinished();
+}
+
+// An exception that escapes an event handler reaches the exception dialog through the program's
+// application object, and the event loop goes on (a program of its own, as one process holds one
+// application object).
+TEST(Program, AnExceptionInAHandlerIsShownAndTheProgramGoesOn) {
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    probe.setProcessEnvironment(env);
+    probe.start(TESSARO_BIN_DIR "/exception_probe", {});
+    ASSERT_TRUE(probe.waitForFinished(10000));
+    EXPECT_EQ(probe.exitCode(), 0);
+    EXPECT_EQ(probe.readAllStandardOutput().trimmed(),
+              "loop went on\nbox: 'x' is not a valid integer value. | ZEB-Tessaro");
+}
