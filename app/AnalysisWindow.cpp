@@ -400,3 +400,11 @@ void AnalysisWindow::FileListBox1DblClick() {
     else
         platform::openWithDefaultApp(path);
 }
+
+void AnalysisWindow::ClearChangeMarks() {
+    for (platform::Edit* edit : savedEdits())
+        edit->setModified(false);
+    std::fill(std::begin(changed_flags), std::end(changed_flags), 0);
+    design_changed = 0;
+    date_changed = 0;
+}

@@ -99,10 +99,20 @@ protected:
                          QGroupBox* result);
     // The edits whose modified mark counts as a change for the close prompt, in test order.
     virtual std::vector<platform::Edit*> promptedEdits() const = 0;
+    // The edits that a save or an open leaves unmodified.
+    virtual std::vector<platform::Edit*> savedEdits() const = 0;
 
 public:
     // The input edits in the order the frame's editing commands visit them.
     virtual std::vector<platform::Edit*> editingEdits() const = 0;
+    // The inputs a save requires, in the order they are tested.
+    virtual std::vector<platform::Edit*> requiredEdits() const = 0;
+    // Writes the case in the window's project-file layout; false when it could not be written.
+    virtual bool SaveProjectFile(const QString& path) = 0;
+    // Fills the window from the tokens after the kind, in the layout's order.
+    virtual void ReadProjectFile(class TokenReader& tokens) = 0;
+    // After a save or an open: the listed edits unmodified and every change flag clear.
+    void ClearChangeMarks();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -131,6 +131,9 @@ void TMainForm::buildMenus(const MainFormTexts& texts) {
     File_line3->setVisible(false);
     FileExitItem = addItem(FileMenu, "FileExitItem", texts, QKeySequence("Ctrl+Q"));
     connect(FileExitItem, &QAction::triggered, this, &TMainForm::FileExit);
+    connect(FileOpenItem, &QAction::triggered, this, &TMainForm::FileOpen);
+    connect(FileSaveItem, &QAction::triggered, this, &TMainForm::FileSave);
+    connect(FileSaveAsItem, &QAction::triggered, this, &TMainForm::FileSaveAs);
     if (FileNewItem)
         connect(FileNewItem, &QAction::triggered, this, &TMainForm::FileNew);
 
@@ -199,6 +202,8 @@ void TMainForm::buildSpeedBar(const MainFormTexts& texts) {
     connect(sbtn_new, &QToolButton::clicked, this, &TMainForm::FileNew);
     sbtn_open = addToolButton("sbtn_open", 33, texts);
     sbtn_save = addToolButton("sbtn_save", 58, texts);
+    connect(sbtn_open, &QToolButton::clicked, this, &TMainForm::FileOpen);
+    connect(sbtn_save, &QToolButton::clicked, this, &TMainForm::FileSave);
     sbtn_cut = addToolButton("sbtn_cut", 88, texts);
     sbtn_copy = addToolButton("sbtn_copy", 113, texts);
     sbtn_paste = addToolButton("sbtn_paste", 138, texts);
@@ -448,14 +453,6 @@ void TMainForm::FileNew() {
     ana_type = 0;
     is_opening = 0;
     ChoForm->exec();
-}
-
-// Project files are neither written nor read yet: no case can be saved or opened.
-bool TMainForm::FileSave() {
-    return false;
-}
-bool TMainForm::OpenProjectFile(const QString&) {
-    return false;
 }
 
 namespace {

@@ -33,6 +33,8 @@ public:
 
     // Shown modally at the first paint; set by whoever builds the start dialog.
     std::function<void()> showStartDialog;
+    // Adds a project path to the recent list; set by whoever keeps the list.
+    std::function<void(const QString&)> addRecentProject;
 
     QString last_file_name;
     unsigned char is_opening = 0;
@@ -112,8 +114,12 @@ public:
 
     // Saves the active analysis window's case; true when it was saved.
     bool FileSave();
-    // Opens a project file in a new analysis window; true when it was opened.
+    void FileSaveAs();
+    // Opens a project file in a new analysis window; false when the file could not be read.
     bool OpenProjectFile(const QString& path);
+    void FileOpen();
+    // The start dialog's record of whether its open command opened a file.
+    int open_ok = 0;
 
 public slots:
     void ViewBrowserClick();

@@ -98,8 +98,13 @@ public:
 protected:
     std::vector<platform::Edit*> promptedEdits() const override;
 
+    std::vector<platform::Edit*> savedEdits() const override;
+
 public:
     std::vector<platform::Edit*> editingEdits() const override;
+    std::vector<platform::Edit*> requiredEdits() const override;
+    bool SaveProjectFile(const QString& path) override;
+    void ReadProjectFile(TokenReader& tokens) override;
 
 protected:
     bool saveThroughFrame() override;

@@ -87,7 +87,7 @@ TEST_F(ChildFormTest, ClosePromptAnswers) {
         {"nothing", std::nullopt, true},
         {"edt_anaman", Answer::Cancel, false},
         {"edt_anaman", Answer::No, true},
-        {"edt_anaman", Answer::Yes, false}, // nothing can be saved yet
+        {"edt_anaman", Answer::Yes, false}, // the save dialog is cancelled
         {"edt_rate", Answer::No, true},
         {"date", Answer::Cancel, false},
         {"design", Answer::Cancel, false},

@@ -5,6 +5,7 @@
 #include "app/Graph.h"
 #include "app/Main.h"
 #include "onramp/ChildForm.h"
+#include "platform/file_dialogs.h"
 #include "support/FrameEnvironment.h"
 
 #include <QDateTime>
@@ -24,6 +25,8 @@ protected:
     bool closeWindow(TChiForm* window);
 
     FrameEnvironment env;
+    // No test opens a real file dialog; unscripted ones are cancelled.
+    platform::ScopedRecordingFileDialogs dialogs;
     std::unique_ptr<TMainForm> frame;
     std::unique_ptr<TAboutBox> about;
     std::unique_ptr<TGraForm> sketch;

@@ -1,0 +1,48 @@
+#pragma once
+// The project file ("*.KEB"): code page 950 text, one token per line, read back as a sequence of
+// white-space separated tokens whatever the lines.
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// Removes the blanks (and tabs, which would split the token as well) so that the text stays one
+// token.
+QString StripBlanks(const QString& text);
+
+// The lines of a project file as they are written.
+class ProjectWriter {
+public:
+    // A text as one token, its blanks removed; an empty guarded text is written as "???".
+    void text(const QString& value, bool guarded = true);
+    // A result as the calculation formatted it ("???" when empty), a V/C's leading blank kept.
+    void label(const QString& value);
+    // A combo box position: the index and two blanks.
+    void index(int value);
+    QByteArray bytes() const { return bytes_; }
+    // Written atomically, so a failed save leaves an older file whole.
+    bool save(const QString& path) const;
+
+private:
+    QByteArray bytes_;
+};
+
+// The tokens of a project file in order.
+class TokenReader {
+public:
+    explicit TokenReader(const QByteArray& bytes);
+    bool atEnd() const { return next_ >= tokens_.size(); }
+    // The next token, or an empty text past the end of a short file.
+    QString text();
+    // A site text: "???" stands for an empty text.
+    QString guardedText();
+    int integer();
+
+private:
+    QList<QByteArray> tokens_;
+    qsizetype next_ = 0;
+};
+
+// The date as the date picker shows it in the system's short format, without blanks, and back.
+QString dateToken(const QDate& date);
+QDate dateFromToken(const QString& token);

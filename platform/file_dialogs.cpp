@@ -1,0 +1,68 @@
+#include "platform/file_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QStringList>
+
+namespace platform {
+namespace {
+
+// "Velmoran Files (*.KEB)|*.KEB|..." becomes "Velmoran Files (*.KEB);;...".
+QString qtFilter(const QString& filter) {
+    const QStringList parts = filter.split('|');
+    QStringList entries;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString pattern = parts[i + 1] == "*.*" ? QString("*") : parts[i + 1];
+        entries << (parts[i].contains('(') ? parts[i].section('(', 0, 0).trimmed() : parts[i]) +
+                       " (" + pattern + ")";
+    }
+    return entries.join(";;");
+}
+
+class QtFileDialogs : public FileDialogService {
+public:
+    QString openFileName(const QString& presetName, const QString& filter) override {
+        QFileDialog dialog(QApplication::activeWindow(), QString(), QString(), qtFilter(filter));
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        if (!presetName.contains('*'))
+            dialog.selectFile(presetName);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    }
+    QString saveFileName(const QString& presetName, const QString& filter,
+                         const QString& defaultSuffix) override {
+        QFileDialog dialog(QApplication::activeWindow(), QString(), QString(), qtFilter(filter));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(defaultSuffix);
+        dialog.selectFile(presetName);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    }
+};
+
+QtFileDialogs qtDialogs;
+FileDialogService* current = &qtDialogs;
+
+} // namespace
+
+FileDialogService& fileDialogs() {
+    return *current;
+}
+void setFileDialogs(FileDialogService* service) {
+    current = service ? service : &qtDialogs;
+}
+
+QString RecordingFileDialogs::openFileName(const QString& presetName, const QString&) {
+    presets.push_back(presetName);
+    if (answers.empty())
+        return {};
+    QString answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+QString RecordingFileDialogs::saveFileName(const QString& presetName, const QString& filter,
+                                           const QString&) {
+    return openFileName(presetName, filter);
+}
+
+} // namespace platform
