@@ -25,6 +25,7 @@ int runProgram(Edition value, int argc, char** argv) {
         if (frame.endsAtOnce())
             return;
         StartupWindows windows(frame);
+        frame.showStartDialog = [&windows] { windows.start.exec(); };
         // The about box's mark stands for the program in title bars and task lists.
         QApplication::setWindowIcon(QIcon(windows.about.ProgramIcon->pixmap()));
         frame.show();

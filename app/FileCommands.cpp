@@ -3,6 +3,7 @@
 #include "app/Edition.h"
 #include "app/Main.h"
 #include "app/ProjectFile.h"
+#include "app/SttForm.h"
 #include "onramp/ChildForm.h"
 #include "platform/edit.h"
 #include "platform/file_dialogs.h"
@@ -26,11 +27,10 @@ void error(const QString& chinese, const QString& english) {
 
 const char kCannotOpen[] = "Can't find file or File is unknown type!";
 
-// The extension from the last dot after the last folder separator, compared exactly.
-bool hasProjectExtension(const QString& path) {
-    const QString name = path.section('/', -1);
-    const qsizetype dot = name.lastIndexOf('.');
-    return dot >= 0 && name.mid(dot) == ".KEB";
+// The start dialog waits for this answer of its open command; there is none before start-up.
+void tellStartDialog(unsigned char opened) {
+    if (StartForm)
+        StartForm->open_ok = opened;
 }
 
 // True when every required input holds a text; otherwise the warning and false.
@@ -85,18 +85,17 @@ void TMainForm::FileOpen() {
     is_opening = 1;
     const QString name = platform::fileDialogs().openFileName("*.KEB", kFilter);
     if (name.isEmpty()) {
-        open_ok = 0;
+        tellStartDialog(0);
         return;
     }
     if (!hasProjectExtension(name)) {
         error("檔案格式錯誤，無法開啟", kCannotOpen);
-        open_ok = 0;
+        tellStartDialog(0);
         return;
     }
     OpenProjectFile(name);
-    if (addRecentProject)
-        addRecentProject(name);
-    open_ok = 1;
+    AddRecentProject(name);
+    tellStartDialog(1);
 }
 
 bool TMainForm::FileSave() {
@@ -119,8 +118,7 @@ bool TMainForm::FileSave() {
     FileSaveItem->setEnabled(false);
     sbtn_save->setEnabled(false);
     window->dirty = 0;
-    if (addRecentProject)
-        addRecentProject(window->file_path);
+    AddRecentProject(window->file_path);
     window->ClearChangeMarks();
     return true;
 }

@@ -124,6 +124,12 @@ void TMainForm::buildMenus(const MainFormTexts& texts) {
         File_history[k] = FileMenu->addAction(QString());
         File_history[k]->setObjectName(QString("File_history%1").arg(k + 1));
         File_history[k]->setVisible(false);
+        connect(File_history[k], &QAction::triggered, this, [this, item = File_history[k]] {
+            platform::guarded([&] {
+                File_historyClick(item,
+                                  [this](const QString& path) { return OpenProjectFile(path); });
+            });
+        });
     }
     Compare = addItem(FileMenu, "Compare", texts);
     File_line3 = FileMenu->addSeparator();
@@ -332,6 +338,15 @@ void TMainForm::FormCreate() {
     fillDataFiles();
     platform::prepareTempReportFolder();
     fillSmallLogo();
+    history_ini_path = ReadRecentFile(file_history);
+    const int n = file_history.Count();
+    file_history.SortHistory(n);
+    BuildHistoryMenu(file_history, n, File_history, File_line3);
+}
+
+void TMainForm::AddRecentProject(const QString& path) {
+    if (file_history.AddRecentProject(path))
+        RebuildHistoryMenu(file_history, file_history.Count(), File_history, File_line3);
 }
 
 void TMainForm::OfferDisplayMode() {
@@ -442,10 +457,12 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    WriteRecentFileAtClose(file_history, history_ini_path);
     event->accept();
 }
 
 void TMainForm::FileExit() {
+    WriteRecentFileAtExit(file_history, history_ini_path);
     close();
 }
 

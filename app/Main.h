@@ -2,6 +2,7 @@
 // The frame window: parent of every analysis and file-browser window, owner of the start-up data
 // (path table, recent list, counters) that the other windows read through MainForm.
 #include "app/PathTable.h"
+#include "app/RecentList.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -33,12 +34,11 @@ public:
 
     // Shown modally at the first paint; set by whoever builds the start dialog.
     std::function<void()> showStartDialog;
-    // Adds a project path to the recent list; set by whoever keeps the list.
-    std::function<void(const QString&)> addRecentProject;
 
     QString last_file_name;
     unsigned char is_opening = 0;
     unsigned char ana_type = 0;
+    RecentList file_history;
     int open_child_count = 0;
     int browser_count = 0;
     unsigned char start_shown = 0;
@@ -118,8 +118,8 @@ public:
     // Opens a project file in a new analysis window; false when the file could not be read.
     bool OpenProjectFile(const QString& path);
     void FileOpen();
-    // The start dialog's record of whether its open command opened a file.
-    int open_ok = 0;
+    // Adds a path to the recent list; a new path re-sorts the list and rebuilds the menu items.
+    void AddRecentProject(const QString& path);
 
 public slots:
     void ViewBrowserClick();

@@ -4,6 +4,7 @@
 #include "app/AboutForm.h"
 #include "app/ChoiceForm.h"
 #include "app/Graph.h"
+#include "app/SttForm.h"
 
 class TMainForm;
 
@@ -12,5 +13,6 @@ struct StartupWindows {
 
     TAboutBox about;
     TChoForm choice;
+    TStartForm start;
     TGraForm sketch;
 };

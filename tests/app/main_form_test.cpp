@@ -216,6 +216,47 @@ TEST_F(MainFormTest, ExitClosesTheFrameWhenEveryChildAgrees) {
     EXPECT_TRUE(empty.close());
 }
 
+TEST_F(MainFormTest, KeepsTheRecentFileFromStartToExit) {
+    const QString kept = sandbox.work() + "/kept.KEB";
+    const QString gone = sandbox.work() + "/gone.KEB";
+    sandbox.write("work/kept.KEB");
+    sandbox.write("work/kebfile.ini", (kept + "?\r\n" + gone + "??").toLatin1());
+    const QByteArray everyEntry = (kept + "?\r\n" + gone + "??").toLatin1();
+    const QByteArray existingOnly = (kept + "??").toLatin1();
+    auto ini = [&] {
+        QFile file(sandbox.work() + "/kebfile.ini");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    TMainForm frame;
+    frame.show();
+    EXPECT_EQ(frame.history_ini_path, sandbox.work() + "/kebfile.ini");
+    EXPECT_TRUE(frame.File_line3->isVisible());
+    EXPECT_EQ(frame.File_history[0]->text(), "0" + kept);
+    EXPECT_EQ(frame.File_history[1]->text(), "1" + gone);
+    EXPECT_FALSE(frame.File_history[2]->isVisible());
+
+    // Exit with a refusing child: every entry, and the frame stays.
+    sandbox.write("work/kebfile.ini", "");
+    QMdiSubWindow* refusing = addChild(frame, "RAMP1", /*refuses=*/true);
+    frame.FileExit();
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_EQ(ini(), everyEntry);
+
+    // The close with every child gone: only the existing files.
+    delete refusing;
+    EXPECT_TRUE(frame.close());
+    EXPECT_EQ(ini(), existingOnly);
+}
+
+TEST_F(MainFormTest, RecentItemsOpenTheirProjects) {
+    sandbox.write("work/kebfile.ini", "/nowhere/a.keb??");
+    TMainForm frame;
+    frame.File_history[0]->trigger();
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, "檔案格式錯誤或找不到檔案，無法開啟");
+}
+
 TEST_F(MainFormTest, ChineseWindowMenuListsTheOpenChildren) {
     for (Edition e : {Edition::Chinese, Edition::English}) {
         setEdition(e);

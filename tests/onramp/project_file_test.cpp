@@ -1,6 +1,7 @@
 // Saving and opening on-ramp cases through the frame's commands, with the dialogs answered by the
 // recording file-dialog service.
 #include "app/ProjectFile.h"
+#include "app/SttForm.h"
 #include "platform/codepage.h"
 #include "platform/edit.h"
 #include "platform/file_dialogs.h"
@@ -169,14 +170,17 @@ TEST_F(ProjectFileTest, OpenRefusalsAndOtherKinds) {
     EXPECT_EQ(env.messages.boxes[0].text, "檔案不存在，無法開啟");
     EXPECT_EQ(env.messages.beeps, std::vector{platform::Beep::Stop});
 
+    TStartForm startDialog;
     env.sandbox.write("work/case.keb", "0");
     dialogs.answers = {path("case.keb")};
+    startDialog.open_ok = 1;
     frame->FileOpen();
     EXPECT_EQ(env.messages.boxes.back().text, "檔案格式錯誤，無法開啟");
-    EXPECT_EQ(frame->open_ok, 0);
+    EXPECT_EQ(startDialog.open_ok, 0);
     EXPECT_EQ(frame->is_opening, 1);
+    startDialog.open_ok = 1;
     frame->FileOpen(); // cancelled
-    EXPECT_EQ(frame->open_ok, 0);
+    EXPECT_EQ(startDialog.open_ok, 0);
 }
 
 TEST_F(ProjectFileTest, TheClosePromptSavesOnYes) {
