@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -23,7 +22,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
-#include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -206,25 +204,7 @@ QWidget* AnalysisWindow::buildLevelTable(bool letters) {
 }
 
 void AnalysisWindow::EnableFrameCommands() {
-    TMainForm* frame = MainForm;
-    for (QAction* action :
-         {frame->FileSaveItem, frame->FileSaveAsItem, frame->FileClose, frame->FilePreview,
-          frame->FilePrintItem, frame->EditMenu->menuAction(), frame->WindowMenu->menuAction()}) {
-        action->setEnabled(true);
-        action->setVisible(true);
-    }
-    frame->sbtn_save->setEnabled(true);
-    frame->sbtn_print->setEnabled(true);
-    for (QAction* action : {frame->EditCutItem, frame->EditUndoItem, frame->EditCopyItem})
-        action->setEnabled(false);
-    for (QToolButton* button : {frame->sbtn_undo, frame->sbtn_cut, frame->sbtn_copy})
-        button->setEnabled(false);
-    const QMimeData* clip = QApplication::clipboard()->mimeData();
-    const bool hasText = clip && clip->hasText();
-    frame->EditPasteItem->setEnabled(hasText);
-    frame->sbtn_paste->setEnabled(hasText);
-    for (QToolButton* button : {frame->sbtn_title, frame->sbtn_caste, frame->sbtn_arrange})
-        button->setEnabled(true);
+    MainForm->EnableDocumentCommands(true);
 }
 
 void AnalysisWindow::MarkDirty() {

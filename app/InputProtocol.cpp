@@ -12,12 +12,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QToolButton>
 
 namespace {
@@ -257,10 +255,7 @@ void InputProtocol::upDownClick(platform::UpDown* upDown) {
 }
 
 void InputProtocol::clipboardState(QLineEdit* edit) {
-    const QMimeData* clip = QApplication::clipboard()->mimeData();
-    const bool hasText = clip && clip->hasText();
-    MainForm->EditPasteItem->setEnabled(hasText);
-    MainForm->sbtn_paste->setEnabled(hasText);
+    MainForm->SetPasteFromClipboard();
     window_.SetCopyCutEnabled(edit->selectedText().isEmpty() ? 0 : 1);
 }
 

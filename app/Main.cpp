@@ -17,6 +17,7 @@
 #include "platform/single_instance.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -24,6 +25,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QStatusBar>
@@ -384,6 +386,32 @@ void TMainForm::DisableDocumentCommands() {
     for (QToolButton* button : {sbtn_save, sbtn_print, sbtn_undo, sbtn_cut, sbtn_copy, sbtn_paste,
                                 sbtn_title, sbtn_caste, sbtn_arrange})
         button->setEnabled(false);
+}
+
+void TMainForm::EnableDocumentCommands(bool withPreview) {
+    for (QAction* action : {FileSaveItem, FileSaveAsItem, FileClose, FilePreview, FilePrintItem,
+                            EditMenu->menuAction(), WindowMenu->menuAction()}) {
+        if (action == FilePreview && !withPreview)
+            continue;
+        action->setEnabled(true);
+        action->setVisible(true);
+    }
+    sbtn_save->setEnabled(true);
+    sbtn_print->setEnabled(true);
+    for (QAction* action : {EditCutItem, EditUndoItem, EditCopyItem})
+        action->setEnabled(false);
+    for (QToolButton* button : {sbtn_undo, sbtn_cut, sbtn_copy})
+        button->setEnabled(false);
+    SetPasteFromClipboard();
+    for (QToolButton* button : {sbtn_title, sbtn_caste, sbtn_arrange})
+        button->setEnabled(true);
+}
+
+void TMainForm::SetPasteFromClipboard() {
+    const QMimeData* clip = QApplication::clipboard()->mimeData();
+    const bool hasText = clip && clip->hasText();
+    EditPasteItem->setEnabled(hasText);
+    sbtn_paste->setEnabled(hasText);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {

@@ -101,6 +101,10 @@ public:
 
     // Disables and hides the document commands, as at start and when the last child closes.
     void DisableDocumentCommands();
+    // Enables and shows the document commands for a new child, the preview with them or not.
+    void EnableDocumentCommands(bool withPreview);
+    // Paste follows whether the clipboard holds text.
+    void SetPasteFromClipboard();
     // Disables and hides the file browser's controls in the tool bar.
     void HideBrowserControls();
     // Enables and shows them, while a file-browser window is the active child.

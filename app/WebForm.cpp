@@ -5,10 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -30,25 +28,8 @@ TWebshow::TWebshow(QWidget* parent) : QWidget(parent) {
 }
 
 void TWebshow::FormCreate() {
-    TMainForm* frame = MainForm;
-    for (QAction* action :
-         {frame->FileSaveItem, frame->FileSaveAsItem, frame->FileClose, frame->FilePrintItem,
-          frame->EditMenu->menuAction(), frame->WindowMenu->menuAction()}) {
-        action->setEnabled(true);
-        action->setVisible(true);
-    }
-    frame->sbtn_save->setEnabled(true);
-    frame->sbtn_print->setEnabled(true);
-    for (QAction* action : {frame->EditCutItem, frame->EditUndoItem, frame->EditCopyItem})
-        action->setEnabled(false);
-    for (QToolButton* button : {frame->sbtn_undo, frame->sbtn_cut, frame->sbtn_copy})
-        button->setEnabled(false);
-    const QMimeData* clip = QApplication::clipboard()->mimeData();
-    const bool hasText = clip && clip->hasText();
-    frame->EditPasteItem->setEnabled(hasText);
-    frame->sbtn_paste->setEnabled(hasText);
-    for (QToolButton* button : {frame->sbtn_title, frame->sbtn_caste, frame->sbtn_arrange})
-        button->setEnabled(true);
+    // The browser leaves the preview as it is.
+    MainForm->EnableDocumentCommands(false);
     CWebbrow->navigateTo(kStartFolder);
     setWindowTitle(kStartFolder);
 }
