@@ -16,7 +16,6 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QToolButton>
 
 namespace {
 

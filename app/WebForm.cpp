@@ -3,11 +3,7 @@
 #include "app/Main.h"
 #include "platform/browser.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QMenu>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
