@@ -2,6 +2,7 @@
 
 #include "app/Edition.h"
 #include "app/Main.h"
+#include "app/ProjectFile.h"
 #include "app/ReportPieces.h"
 #include "forms/AnalysisWindowTexts.h"
 #include "platform/LineChart.h"
@@ -224,9 +225,7 @@ void AnalysisWindow::SetCopyCutEnabled(int flag) {
 }
 
 void AnalysisWindow::ResetFrameCommands() {
-    if (MainForm->MDIChildCount() > 1)
-        return;
-    MainForm->DisableDocumentCommands();
+    MainForm->ResetDocumentCommandsWhenLast();
 }
 
 void AnalysisWindow::FormActivate() {
@@ -373,9 +372,7 @@ void AnalysisWindow::FileListBox1DblClick() {
     const QString path = panel_file->selectedFile();
     if (path.isEmpty())
         return;
-    const QString name = path.section('/', -1);
-    const qsizetype dot = name.lastIndexOf('.');
-    if (dot >= 0 && name.mid(dot) == ".KEB")
+    if (hasProjectExtension(path))
         MainForm->OpenProjectFile(path);
     else
         platform::openWithDefaultApp(path);

@@ -388,6 +388,11 @@ void TMainForm::DisableDocumentCommands() {
         button->setEnabled(false);
 }
 
+void TMainForm::ResetDocumentCommandsWhenLast() {
+    if (MDIChildCount() <= 1)
+        DisableDocumentCommands();
+}
+
 void TMainForm::EnableDocumentCommands(bool withPreview) {
     for (QAction* action : {FileSaveItem, FileSaveAsItem, FileClose, FilePreview, FilePrintItem,
                             EditMenu->menuAction(), WindowMenu->menuAction()}) {

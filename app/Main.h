@@ -101,6 +101,8 @@ public:
 
     // Disables and hides the document commands, as at start and when the last child closes.
     void DisableDocumentCommands();
+    // The same when the closing child (still counted) is the last one.
+    void ResetDocumentCommandsWhenLast();
     // Enables and shows the document commands for a new child, the preview with them or not.
     void EnableDocumentCommands(bool withPreview);
     // Paste follows whether the clipboard holds text.

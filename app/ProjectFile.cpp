@@ -7,6 +7,12 @@
 #include <QLocale>
 #include <QSaveFile>
 
+bool hasProjectExtension(const QString& path) {
+    const QString name = path.section('/', -1);
+    const qsizetype dot = name.lastIndexOf('.');
+    return dot >= 0 && name.mid(dot) == ".KEB";
+}
+
 QString StripBlanks(const QString& text) {
     QString stripped = text;
     stripped.remove(' ');

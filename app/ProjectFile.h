@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+// True when the extension (from the last "." of the file name) is exactly ".KEB", letter case
+// included.
+bool hasProjectExtension(const QString& path);
+
 // Removes the blanks (and tabs, which would split the token as well) so that the text stays one
 // token.
 QString StripBlanks(const QString& text);

@@ -1,6 +1,7 @@
 #include "app/RecentList.h"
 
 #include "app/Edition.h"
+#include "app/ProjectFile.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/messages.h"
@@ -148,12 +149,6 @@ void WriteRecentFileAtExit(const RecentList& list, const QString& iniPath) {
 
 void WriteRecentFileAtClose(const RecentList& list, const QString& iniPath) {
     writeRecentFile(list, iniPath, true);
-}
-
-bool hasProjectExtension(const QString& path) {
-    const QString name = path.section('/', -1);
-    const qsizetype dot = name.lastIndexOf('.');
-    return dot >= 0 && name.mid(dot) == ".KEB";
 }
 
 bool OpenRecentEntry(const QString& path, const std::function<bool(const QString&)>& open) {

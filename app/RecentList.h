@@ -46,9 +46,6 @@ QString ReadRecentFile(RecentList& list);
 void WriteRecentFileAtExit(const RecentList& list, const QString& iniPath);
 void WriteRecentFileAtClose(const RecentList& list, const QString& iniPath);
 
-// True when the extension (from the last "." of the file name) is exactly ".KEB".
-bool hasProjectExtension(const QString& path);
-
 // Opens a recent entry: a ".KEB" path goes to open, whose result is returned; any other path
 // gets the stop beep and the error box, and false.
 bool OpenRecentEntry(const QString& path, const std::function<bool(const QString&)>& open);

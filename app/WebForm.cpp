@@ -35,8 +35,7 @@ void TWebshow::FormActivate() {
 }
 
 void TWebshow::closeEvent(QCloseEvent* event) {
-    if (MainForm->MDIChildCount() <= 1)
-        MainForm->DisableDocumentCommands();
+    MainForm->ResetDocumentCommandsWhenLast();
     --MainForm->browser_count;
     --MainForm->open_child_count;
     if (MainForm->browser_count == 0)
