@@ -1,5 +1,7 @@
 #include "platform/display.h"
 
+#include "platform/service_slot.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -51,15 +53,15 @@ public:
 };
 
 RealDisplay realDisplay;
-DisplayService* current = &realDisplay;
+ServiceSlot<DisplayService> slot(realDisplay);
 
 } // namespace
 
 DisplayService& display() {
-    return *current;
+    return slot.get();
 }
 void setDisplay(DisplayService* service) {
-    current = service ? service : &realDisplay;
+    slot.set(service);
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/file_dialogs.h"
 
+#include "platform/service_slot.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QStringList>
@@ -40,15 +42,15 @@ public:
 };
 
 QtFileDialogs qtDialogs;
-FileDialogService* current = &qtDialogs;
+ServiceSlot<FileDialogService> slot(qtDialogs);
 
 } // namespace
 
 FileDialogService& fileDialogs() {
-    return *current;
+    return slot.get();
 }
 void setFileDialogs(FileDialogService* service) {
-    current = service ? service : &qtDialogs;
+    slot.set(service);
 }
 
 QString RecordingFileDialogs::openFileName(const QString& presetName, const QString&) {

@@ -1,5 +1,7 @@
 #include "platform/help.h"
 
+#include "platform/service_slot.h"
+
 #include "platform/shell.h"
 
 #include <QFileInfo>
@@ -18,15 +20,15 @@ public:
 };
 
 DesktopHelp desktopHelp;
-HelpService* current = &desktopHelp;
+ServiceSlot<HelpService> slot(desktopHelp);
 
 } // namespace
 
 HelpService& help() {
-    return *current;
+    return slot.get();
 }
 void setHelp(HelpService* service) {
-    current = service ? service : &desktopHelp;
+    slot.set(service);
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/messages.h"
 
+#include "platform/service_slot.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -68,16 +70,16 @@ public:
 };
 
 QtMessages qtMessages;
-MessageService* current = &qtMessages;
+ServiceSlot<MessageService> slot(qtMessages);
 
 } // namespace
 
 MessageService& messages() {
-    return *current;
+    return slot.get();
 }
 
 void setMessages(MessageService* service) {
-    current = service ? service : &qtMessages;
+    slot.set(service);
 }
 
 Answer RecordingMessages::messageBox(const QString& text, const QString& caption, Icon icon,

@@ -1,5 +1,7 @@
 #include "platform/shell.h"
 
+#include "platform/service_slot.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
@@ -17,15 +19,15 @@ public:
 };
 
 DesktopShell desktopShell;
-ShellService* current = &desktopShell;
+ServiceSlot<ShellService> slot(desktopShell);
 
 } // namespace
 
 ShellService& shell() {
-    return *current;
+    return slot.get();
 }
 void setShell(ShellService* service) {
-    current = service ? service : &desktopShell;
+    slot.set(service);
 }
 
 } // namespace platform

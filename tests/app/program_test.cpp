@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -29,12 +30,11 @@ TEST(Program, ASecondCopyOfAnEditionEndsAtOnceAndLeavesTheFirstsReports) {
     first.setWorkingDirectory(sandbox.work());
     first.start(TESSARO_BIN_DIR "/entessaro", {});
     ASSERT_TRUE(first.waitForStarted(5000));
-    // Wait until the first copy holds its guard: its socket is there.
-    for (int i = 0;
-         i < 300 &&
-         QDir(sandbox.runtime() + "/tessaro").entryList({"*.sock"}, QDir::System).isEmpty();
-         ++i)
+    // The first copy makes the missing report folder after it took its guard; from then on it
+    // deletes nothing there.
+    for (int i = 0; i < 500 && !QFileInfo(sandbox.tempReportFolder()).isDir(); ++i)
         QTest::qWait(10);
+    ASSERT_TRUE(QFileInfo(sandbox.tempReportFolder()).isDir());
     sandbox.write("cache/DUVAK Temp/F_temp/759.htm", "first copy's page");
 
     QProcess second;
