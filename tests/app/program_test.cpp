@@ -1,7 +1,6 @@
 // The real programs, started as a user starts them (without a screen).
 #include "support/Sandbox.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
