@@ -1,9 +1,8 @@
-#include "app/ReportFile.h"
-#include "onramp/MergeComputation.h"
-#include "onramp/OnRampReport.h"
-#include "onramp/SpeedTable.h"
-
-#include "platform/files.h"
+#include "app/core/PathTable.h"
+#include "app/core/ReportFile.h"
+#include "app/core/SpeedTable.h"
+#include "onramp/core/MergeComputation.h"
+#include "onramp/core/OnRampReport.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -37,7 +36,8 @@ std::vector<MergeInputs> Cases() {
 }
 
 void MergeCalculation(benchmark::State& state) {
-    const SpeedTable table = LoadSpeedTable(TESSARO_DATA_DIR "/KEB_inner.ini");
+    const SpeedTable table =
+        ReadSpeedTable(TESSARO_DATA_DIR "/KEB_inner.ini").value_or(SpeedTable{});
     const std::vector<MergeInputs> cases = Cases();
     size_t next = 0;
     for (auto _ : state) {
@@ -89,15 +89,16 @@ OnRampReportTexts ReportTexts(const MergeInputs& in, const MergeResults& r) {
 void CalculationAndReport(benchmark::State& state) {
     QTemporaryDir cache;
     qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
-    platform::prepareTempReportFolder();
-    const SpeedTable table = LoadSpeedTable(TESSARO_DATA_DIR "/KEB_inner.ini");
+    prepareTempReportFolder();
+    const SpeedTable table =
+        ReadSpeedTable(TESSARO_DATA_DIR "/KEB_inner.ini").value_or(SpeedTable{});
     const std::vector<MergeInputs> cases = Cases();
     ReportFile file;
     size_t next = 0;
     for (auto _ : state) {
         MergeResults results;
         CalculateMerge(cases[next], table, results);
-        if (!writeOnRampReport(file, ReportTexts(cases[next], results)))
+        if (!file.write(onRampReport(ReportTexts(cases[next], results))))
             state.SkipWithError("report not written");
         next = (next + 1) % cases.size();
     }

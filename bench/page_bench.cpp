@@ -1,8 +1,8 @@
 // Time from an accepted input (a typed flow and Enter) to the report page finished loading in the
 // window's browser control. Run under a display (xvfb-run -a bin/tessaro_page_bench); prints
 // milliseconds.
-#include "app/Main.h"
-#include "onramp/ChildForm.h"
+#include "app/ui/Main.h"
+#include "onramp/ui/ChildForm.h"
 #include "platform/browser.h"
 #include "platform/display.h"
 #include "platform/edit.h"

@@ -7,9 +7,6 @@ namespace {
 QString title;
 }
 
-ConversionError::ConversionError(const QString& message)
-    : std::runtime_error(message.toStdString()) {}
-
 void showException(const std::exception& error) {
     QString text = QString::fromUtf8(error.what());
     // The class library ends the shown message with a full stop.

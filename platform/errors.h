@@ -1,17 +1,11 @@
 #pragma once
-// The class library's conversion error and the boundary that keeps exceptions out of the event
-// loop.
+// The boundary that keeps exceptions out of the event loop.
+#include "platform/conversion_error.h"
+
 #include <QString>
 #include <stdexcept>
 
 namespace platform {
-
-// Raised when a text is not a number; the message has the class library's wording.
-class ConversionError : public std::runtime_error {
-public:
-    explicit ConversionError(const QString& message);
-    QString message() const { return QString::fromUtf8(what()); }
-};
 
 // The application's exception dialog: stop icon, application title, the message.
 void showException(const std::exception& error);

@@ -7,6 +7,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,6 +61,10 @@ std::vector<std::string> entryNames(int folder) {
 
 } // namespace
 
+bool isExistingFile(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
 bool existsInWorkingFolder(const QString& name) {
     return QFileInfo(QDir::current(), name).isFile();
 }
@@ -75,8 +80,8 @@ QString searchPath(const QString& name) {
     return {};
 }
 
-QString appDataPath(const QString& relativeName) {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/PELQ/" +
+QString userDataPath(const QString& relativeName) {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + '/' +
            QString(relativeName).replace('\\', '/');
 }
 
@@ -94,23 +99,19 @@ void makePrivatePath(const QString& path) {
             ::mkdir(native.left(end).constData(), 0700);
 }
 
-QString tempReportFolder() {
-    return userCacheFolder() + "/DUVAK Temp/F_temp";
-}
-
-void prepareTempReportFolder() {
-    const QString base = userCacheFolder();
+void prepareEmptyPrivateFolder(const QString& base, const QStringList& names) {
     makePrivatePath(base);
-    const Fd baseFd(
+    auto folder = std::make_unique<Fd>(
         ::open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     bool created = false;
-    const Fd duvak(openOwnFolder(baseFd.get(), "DUVAK Temp", created));
-    const Fd temp(openOwnFolder(duvak.get(), "F_temp", created));
-    if (temp.get() < 0 || created)
+    for (const QString& name : names)
+        folder = std::make_unique<Fd>(
+            openOwnFolder(folder->get(), QFile::encodeName(name).constData(), created));
+    if (folder->get() < 0 || created)
         return;
-    ::fchmod(temp.get(), 0700);
-    for (const std::string& name : entryNames(temp.get()))
-        ::unlinkat(temp.get(), name.c_str(), 0);
+    ::fchmod(folder->get(), 0700);
+    for (const std::string& name : entryNames(folder->get()))
+        ::unlinkat(folder->get(), name.c_str(), 0);
 }
 
 } // namespace platform

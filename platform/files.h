@@ -1,21 +1,25 @@
 #pragma once
 // Files and folders the way the program looks for them.
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
+// True when the path names a plain file (an empty path does not).
+bool isExistingFile(const QString& path);
 // Existence test of a plain file by its bare name in the current working folder.
 bool existsInWorkingFolder(const QString& name);
 // The path search: the working folder first, then each folder of PATH; empty when not found.
 QString searchPath(const QString& name);
-// The user's application-data folder (not created), "/PELQ/", then the relative name.
-QString appDataPath(const QString& relativeName);
+// The user's application-data folder (not created), "/", then the relative name with its
+// backslashes turned into slashes.
+QString userDataPath(const QString& relativeName);
 
-// The per-user temporary report folder: ${XDG_CACHE_HOME:-$HOME/.cache}/DUVAK Temp/F_temp.
-QString tempReportFolder();
-// Creates the folder (mode 0700) or, when it is a real folder of this user, deletes the files and
-// links directly inside it without following any link. Subfolders stay. Reports nothing.
-void prepareTempReportFolder();
+// Opens base/names[0]/names[1]/... folder by folder, creating each missing one with mode 0700 and
+// refusing links and folders of other users. When the last one was there already as a real
+// folder of this user, its mode becomes 0700 and the files and links directly inside it are
+// deleted without following any link; subfolders stay. Reports nothing.
+void prepareEmptyPrivateFolder(const QString& base, const QStringList& names);
 
 // ${XDG_CACHE_HOME:-$HOME/.cache}; XDG_CACHE_HOME counts only when it is an absolute path.
 QString userCacheFolder();

@@ -1,6 +1,6 @@
 #include "platform/numbers.h"
 
-#include "platform/errors.h"
+#include "platform/conversion_error.h"
 
 #include <algorithm>
 #include <charconv>

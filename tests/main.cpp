@@ -1,3 +1,4 @@
+#include "onramp/ui/ChildForm.h"
 #include "platform/browser.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (!qEnvironmentVariableIsSet("TESSARO_BROWSER_TESTS"))
         platform::Browser::setEngineEnabled(false);
+    registerOnRampWindow();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

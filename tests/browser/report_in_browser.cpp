@@ -1,9 +1,9 @@
 // The report shown by the real browser engine: decoded as code page 950, the watermark's user
 // style applied, and printable to PDF.
-#include "app/AboutForm.h"
-#include "app/Graph.h"
-#include "app/Main.h"
-#include "onramp/ChildForm.h"
+#include "app/ui/AboutForm.h"
+#include "app/ui/Graph.h"
+#include "app/ui/Main.h"
+#include "onramp/ui/ChildForm.h"
 #include "platform/browser.h"
 #include "support/FrameEnvironment.h"
 

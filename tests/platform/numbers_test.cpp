@@ -1,4 +1,4 @@
-#include "platform/errors.h"
+#include "platform/conversion_error.h"
 #include "platform/numbers.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // What a test needs around a TMainForm: private folders, a display whose mode the test sets (no
 // resolution offer at the default 1024 x 768), and prompts answered from a script. Restores the
 // Chinese edition afterwards, as tests switch editions.
-#include "app/Edition.h"
+#include "app/core/Edition.h"
 #include "platform/display.h"
 #include "platform/messages.h"
 #include "support/Sandbox.h"

@@ -1,10 +1,10 @@
 #pragma once
 // A frame with the program's data files in its working folder, a fixed clock, the start-up
 // dialogs, and on-ramp windows opened on request.
-#include "app/AboutForm.h"
-#include "app/Graph.h"
-#include "app/Main.h"
-#include "onramp/ChildForm.h"
+#include "app/ui/AboutForm.h"
+#include "app/ui/Graph.h"
+#include "app/ui/Main.h"
+#include "onramp/ui/ChildForm.h"
 #include "platform/file_dialogs.h"
 #include "support/FrameEnvironment.h"
 

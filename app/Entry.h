@@ -1,5 +1,0 @@
-#pragma once
-#include "app/Edition.h"
-
-// The program entry of both editions; returns the process exit code.
-int runProgram(Edition edition, int argc, char** argv);

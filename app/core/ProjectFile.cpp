@@ -1,0 +1,77 @@
+#include "app/core/ProjectFile.h"
+
+#include "platform/codepage.h"
+#include "platform/conversion_error.h"
+#include "platform/numbers.h"
+
+#include <QLocale>
+#include <QSaveFile>
+
+bool hasProjectExtension(const QString& path) {
+    const QString name = path.section('/', -1);
+    const qsizetype dot = name.lastIndexOf('.');
+    return dot >= 0 && name.mid(dot) == ".KEB";
+}
+
+QString StripBlanks(const QString& text) {
+    QString stripped = text;
+    stripped.remove(' ');
+    stripped.remove('\t');
+    return stripped;
+}
+
+void ProjectWriter::text(const QString& value, bool guarded) {
+    // Blanks would split the token and shift every token after it.
+    const QString token = StripBlanks(value);
+    bytes_ += platform::cp950::encode(token.isEmpty() && guarded ? QString("???") : token);
+    bytes_ += "\r\n";
+}
+
+void ProjectWriter::label(const QString& value) {
+    bytes_ += platform::cp950::encode(value.isEmpty() ? QString("???") : value);
+    bytes_ += "\r\n";
+}
+
+void ProjectWriter::index(int value) {
+    bytes_ += QByteArray::number(value) + "  \r\n";
+}
+
+bool ProjectWriter::save(const QString& path) const {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes_) == bytes_.size() && file.commit();
+}
+
+TokenReader::TokenReader(const QByteArray& bytes) {
+    // Code page 950 trail bytes are never white space, so the bytes split safely.
+    for (const QByteArray& token : bytes.simplified().split(' '))
+        if (!token.isEmpty())
+            tokens_.append(token);
+}
+
+QString TokenReader::text() {
+    return atEnd() ? QString() : platform::cp950::decode(tokens_[next_++]);
+}
+
+QString TokenReader::guardedText() {
+    const QString token = text();
+    return token == "???" ? QString() : token;
+}
+
+int TokenReader::integer() {
+    return platform::textToInt(text());
+}
+
+QString dateToken(const QDate& date) {
+    return StripBlanks(date.toString(QLocale().dateFormat(QLocale::ShortFormat)));
+}
+
+QDate dateFromToken(const QString& token) {
+    // The blanks of the format were stripped from the token when it was written.
+    const QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    QDate date = QDate::fromString(token, format);
+    if (!date.isValid())
+        date = QDate::fromString(token, StripBlanks(format));
+    if (!date.isValid())
+        throw platform::ConversionError(QString("'%1' is not a valid date").arg(token));
+    return date;
+}

@@ -1,0 +1,119 @@
+#include "app/core/ReportPieces.h"
+
+#include "platform/codepage.h"
+
+#include <QUrl>
+
+namespace report {
+
+const char kReportUserStyle[] = "img#layer { opacity: 0.35 !important; }";
+
+const char kTableOpening[] = "<table align=\"center\" border=\"2\" cellspacing=1 cellpadding=4>\n";
+
+QString reportFileName(const QTime& time) {
+    return QString::number(time.second()) + QString::number(time.minute()) +
+           QString::number(time.hour()) + ".htm";
+}
+
+QString pictureSource(const QString& path) {
+    if (path.isEmpty())
+        return {};
+    return QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded());
+}
+
+ReportText& ReportText::operator<<(const char* markup) {
+    text_ += QString::fromUtf8(markup);
+    return *this;
+}
+
+ReportText& ReportText::operator<<(const QString& value) {
+    text_.reserve(text_.size() + value.size());
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case '&':
+            text_ += u"&amp;";
+            break;
+        case '<':
+            text_ += u"&lt;";
+            break;
+        case '>':
+            text_ += u"&gt;";
+            break;
+        case '"':
+            text_ += u"&quot;";
+            break;
+        default:
+            text_ += c;
+        }
+    }
+    return *this;
+}
+
+QByteArray ReportText::bytes() const {
+    return platform::cp950::encode(text_);
+}
+
+void writeHead(ReportText& page, const QString& logoPath, const QString& smallLogoPath) {
+    // The URL goes in as a value: a file name may hold an ampersand, which URLs leave as it is.
+    page
+        << "<html><style>table{font:12pt 標楷體}</style><body><img id=\"layer\" src=\""
+        << pictureSource(logoPath)
+        << "\" style=\"position:absolute;filter:alpha(opacity=35);   left:80; top:300;z-index:-5\" "
+           "name=\"layer\" width=\"510\" height=\"250\" ><table border=\"0\" cellspacing=0 "
+           "cellpadding=4>\n";
+    page << "<tr><th width=1900 align=\"center\" colspan=3>\t\t\t\t\t\tZEB PELQ Tessaro</th><td "
+            "witdth=100 align=\"right\"><img height=\"25\" width=\"29\" src=\""
+         << pictureSource(smallLogoPath) << "\"></td></tr></table>\n\n";
+}
+
+namespace {
+
+struct SiteLabels {
+    const char* anaman;
+    const char* FD;
+    const char* compan;
+    const char* fromTo;
+    const char* jurisdict;
+    const char* date;
+    const char* anatime;
+    const char* anayear;
+    const char* prodescript;
+};
+
+const SiteLabels kChineseLabels{"分析人員：", "路線/方向：", "機關/公司：", "起/迄：",   "業主：",
+                                "分析時間：", "分析時段：",  "分析年期：",  "計畫概述："};
+const SiteLabels kEnglishLabels{"Analyst：",
+                                "Street Name/Direction：",
+                                "Agency or Company：",
+                                "From/To：",
+                                "Client：",
+                                "Date Performed：",
+                                "Analysis Time Period：",
+                                "Analysis Target Year：",
+                                "Project Abstract："};
+
+} // namespace
+
+void writeSiteTable(ReportText& page, const SiteTexts& site, Edition edition) {
+    const SiteLabels& l = edition == Edition::English ? kEnglishLabels : kChineseLabels;
+    const char* left = "<tr><td width=150 align=\"center\">";
+    const char* right = "<td width=150 align=\"center\">";
+    const char* cell = "</td><td width=300>";
+    page << kTableOpening;
+    page << "<tr><th align=\"center\" colspan=4>\t\t\t\t\t----------------" << site.panel_title
+         << "----------------</th></tr>\n\n";
+    page << left << l.anaman << cell << site.edt_anaman << "</td>\n";
+    // The route and direction stand under both labels; the ramp name is in no report.
+    page << right << l.FD << cell << site.edt_FD << "</td></tr>\n";
+    page << left << l.compan << cell << site.edt_compan << "</td>\n";
+    page << right << l.fromTo << cell << site.edt_FD << "</td></tr>\n";
+    page << left << l.jurisdict << cell << site.edt_jurisdict << "</td>\n";
+    page << right << l.date << cell << site.DateTimePicker << "</td></tr>\n";
+    page << left << l.anatime << cell << site.edt_anatime << "</td>\n";
+    page << right << l.anayear << cell << site.edt_anayear << "</td></tr>\n";
+    page << left << l.prodescript << "</td><td colspan=3>" << site.edt_prodescript
+         << "</td></tr>\n";
+    page << "</table>\n";
+}
+
+} // namespace report

@@ -1,0 +1,55 @@
+#pragma once
+// The pieces that every report page shares: its file name, its head, the table-opening line, the
+// site table and the writing of values. Pages are code page 950 bytes in both editions.
+#include "app/core/Edition.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTime>
+
+namespace report {
+
+// Laid over every report page by the browser: the head's watermark asks for 35 % opacity with a
+// filter that today's engines ignore.
+extern const char kReportUserStyle[];
+
+// Opens each table after the head, line break included.
+extern const char kTableOpening[];
+
+// Seconds, minutes and hours without leading zeros, then ".htm": 09:05:07 gives "759.htm".
+QString reportFileName(const QTime& time);
+
+// A picture path as the percent-encoded file URL that the head names; an empty path stays empty.
+QString pictureSource(const QString& path);
+
+// A page under construction. Markup (const char*, UTF-8 source text) goes in as it stands; values
+// (QString, a control's text) with & < > " written as character references.
+class ReportText {
+public:
+    ReportText& operator<<(const char* markup);
+    ReportText& operator<<(const QString& value);
+    QByteArray bytes() const;
+
+private:
+    QString text_;
+};
+
+// The watermark line and the heading line with the logo.
+void writeHead(ReportText& page, const QString& logoPath, const QString& smallLogoPath);
+
+// The site description as both analysis windows report it; named after their controls.
+struct SiteTexts {
+    QString panel_title;
+    QString edt_anaman;
+    QString edt_FD;
+    QString edt_compan;
+    QString edt_jurisdict;
+    QString DateTimePicker; // the date in the system's short date format
+    QString edt_anatime;
+    QString edt_anayear;
+    QString edt_prodescript;
+};
+
+void writeSiteTable(ReportText& page, const SiteTexts& site, Edition edition);
+
+} // namespace report

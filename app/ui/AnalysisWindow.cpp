@@ -1,0 +1,387 @@
+#include "app/ui/AnalysisWindow.h"
+
+#include "app/core/Edition.h"
+#include "app/core/ProjectFile.h"
+#include "app/core/ReportPieces.h"
+#include "app/ui/Main.h"
+#include "forms/AnalysisWindowTexts.h"
+#include "platform/LineChart.h"
+#include "platform/browser.h"
+#include "platform/edit.h"
+#include "platform/errors.h"
+#include "platform/file_panel.h"
+#include "platform/messages.h"
+#include "platform/shell.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+namespace {
+
+const QColor kHighlight(192, 220, 192);
+
+void setBoxColour(QWidget* box, const QColor* colour) {
+    box->setAutoFillBackground(colour != nullptr);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window,
+                     colour ? *colour : QApplication::palette().color(QPalette::Button));
+    box->setPalette(palette);
+}
+
+} // namespace
+
+AnalysisWindow::AnalysisWindow(int kind, int upperHeight, int dataWidth, QWidget* parent)
+    : QWidget(parent), Tag(kind) {
+    const AnalysisWindowTexts& texts = analysisWindowTexts();
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    split_main = new QSplitter(Qt::Vertical, this);
+    split_main->setObjectName("split_main");
+    layout->addWidget(split_main, 1);
+
+    sbox_main = new QScrollArea(split_main);
+    sbox_main->setObjectName("sbox_main");
+    sbox_main->setWidgetResizable(true);
+    auto* upper = new QWidget;
+    upper->setMinimumSize(345 + dataWidth + 16, upperHeight);
+    sbox_main->setWidget(upper);
+    sbox_main->setMinimumHeight(120);
+
+    lab_fast = new QLabel(texts.lab_fast, upper);
+    lab_fast->setObjectName("lab_fast");
+    lab_fast->setGeometry(8, 8, 81, 18);
+    lab_fast->setStyleSheet("color: maroon; font-weight: bold; background: rgb(255,255,128);");
+
+    panel_file = new platform::FilePanel("Velmoran Files (*.KEB)|*.KEB|All files (*.*)|*.*", upper);
+    panel_file->setObjectName("panel_file");
+    connect(panel_file, &platform::FilePanel::fileDoubleClicked, this,
+            [this] { platform::guarded([this] { FileListBox1DblClick(); }); });
+    panel_file->setGeometry(8, 32, 265, 225);
+
+    page_los = new QTabWidget(upper);
+    page_los->setObjectName(isEnglish() ? "page_los" : "page_los1");
+    page_los->setGeometry(8, 276, 337, 278);
+    page_los->addTab(buildLevelTable(true), texts.tabVcLos);
+    page_los->widget(0)->setObjectName("TabSheet2");
+    page_los->addTab(buildLevelTable(false), texts.tabSpeedLos);
+    page_los->widget(1)->setObjectName("TabSheet3");
+    tab_chart = new QWidget;
+    tab_chart->setObjectName("tab_chart");
+    auto* chartLayout = new QVBoxLayout(tab_chart);
+    chartLayout->setContentsMargins(2, 2, 2, 2);
+    Chart1 = new platform::LineChart(tab_chart);
+    Chart1->setObjectName("Chart1");
+    chartLayout->addWidget(Chart1);
+    page_los->addTab(tab_chart, texts.tabChart);
+
+    sbox_data = new QScrollArea(upper);
+    sbox_data->setObjectName("sbox_data");
+    sbox_data->setGeometry(upper->minimumWidth() - dataWidth, 0, dataWidth, upperHeight);
+    data_area = new QWidget;
+    data_area->setObjectName("data_area");
+    data_area->setMinimumSize(dataWidth - 20, 880);
+    sbox_data->setWidget(data_area);
+    sbox_data->setWidgetResizable(true);
+    sbox_data->setFocusPolicy(Qt::StrongFocus);
+
+    panel_title = new QLabel(data_area);
+    panel_title->setObjectName("panel_title");
+    panel_title->setGeometry(8, 8, dataWidth - 40, 35);
+    panel_title->setAlignment(Qt::AlignCenter);
+    panel_title->setFrameShape(QFrame::Panel);
+    panel_title->setFrameShadow(QFrame::Raised);
+    QFont titleFont = panel_title->font();
+    titleFont.setBold(true);
+    titleFont.setPointSize(titleFont.pointSize() + 2);
+    panel_title->setFont(titleFont);
+
+    panel_basdata = new QWidget(data_area);
+    panel_basdata->setObjectName("panel_basdata");
+    panel_basdata->setGeometry(8, 49, dataWidth - 40, 137);
+    btn_hide = new QPushButton(texts.btn_hide, panel_basdata);
+    btn_hide->setObjectName("btn_hide");
+    connect(btn_hide, &QPushButton::clicked, this, &AnalysisWindow::btn_hideClick);
+    btn_openfile = new QPushButton(texts.btn_openfile, data_area);
+    btn_openfile->setObjectName("btn_openfile");
+    btn_openfile->setGeometry(8, 13, 120, 25);
+    btn_openfile->hide();
+    connect(btn_openfile, &QPushButton::clicked, this, &AnalysisWindow::btn_openfileClick);
+    btn_com = new QPushButton(texts.btn_com, data_area);
+    btn_com->setObjectName("btn_com");
+    btn_com->setEnabled(false);
+
+    CppWeb = new platform::Browser(split_main);
+    CppWeb->setObjectName("CppWeb");
+    CppWeb->setUserStyle(report::kReportUserStyle);
+    split_main->setStretchFactor(0, 0);
+    split_main->setStretchFactor(1, 1);
+    split_main->setSizes({upperHeight, 300});
+
+    child_SBar = new QStatusBar(this);
+    child_SBar->setObjectName("child_SBar");
+    child_SBar->setSizeGripEnabled(false);
+    for (int i = 0; i < 2; ++i) {
+        child_panels[i] = new QLabel(child_SBar);
+        child_panels[i]->setObjectName(QString("child_SBarPanel%1").arg(i));
+        child_panels[i]->setFrameShape(QFrame::StyledPanel);
+        child_panels[i]->setFrameShadow(QFrame::Sunken);
+    }
+    child_panels[0]->setFixedWidth(600);
+    child_panels[0]->setText(texts.statusResolution);
+    child_panels[1]->setMinimumWidth(200);
+    child_panels[1]->setText(texts.statusAutomatic);
+    child_SBar->addWidget(child_panels[0]);
+    child_SBar->addPermanentWidget(child_panels[1]);
+    layout->addWidget(child_SBar);
+
+    MMenu = new QMenu(texts.MMenu, this);
+    MMenu->setObjectName("MMenu");
+    M_Manual = MMenu->addAction(texts.M_Manual);
+    M_Manual->setObjectName("M_Manual");
+    M_Manual->setCheckable(true);
+    M_Auto = MMenu->addAction(texts.M_Auto);
+    M_Auto->setObjectName("M_Auto");
+    M_Auto->setCheckable(true);
+    M_Auto->setChecked(true);
+    connect(M_Manual, &QAction::triggered, this, &AnalysisWindow::M_AutoClick);
+    connect(M_Auto, &QAction::triggered, this, &AnalysisWindow::M_AutoClick);
+    HMenu = new QMenu(texts.HMenu, this);
+    HMenu->setObjectName("HMenu");
+    HContent = HMenu->addAction(texts.HContent);
+    HContent->setObjectName("HContent");
+    HContent->setShortcut(QKeySequence("Ctrl+H"));
+    HIndex = HMenu->addAction(texts.HIndex);
+    HIndex->setObjectName("HIndex");
+    HMenu->addSeparator()->setObjectName("H_line1");
+    HAbout = HMenu->addAction(texts.HAbout);
+    HAbout->setObjectName("HAbout");
+}
+
+QWidget* AnalysisWindow::buildLevelTable(bool letters) {
+    const AnalysisWindowTexts& texts = analysisWindowTexts();
+    static const char* const kVcBands[] = {"V/C≦0.35",       "0.35＜V/C≦0.60",   "0.60＜V/C≦0.85",
+                                           "0.85＜V/C≦0.95", "0.95＜V/C≦     1", "V/C >      1"};
+    static const char* const kGapBands[] = {"≦5", "6~10", "11~15", "16~25", "26~35", ">35"};
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    grid->setHorizontalSpacing(24);
+    int row = 0;
+    if (!letters) {
+        grid->addWidget(new QLabel(texts.speedGapHeading), row++, 0, 1, 2);
+    }
+    for (int i = 0; i < 6; ++i) {
+        const QString grade = letters ? QString(QChar('A' + i)) : QString::number(i + 1);
+        auto* gradeLabel = new QLabel(grade);
+        QFont bold = gradeLabel->font();
+        bold.setBold(true);
+        gradeLabel->setFont(bold);
+        grid->addWidget(gradeLabel, row, 0, Qt::AlignCenter);
+        grid->addWidget(new QLabel(QString::fromUtf8(letters ? kVcBands[i] : kGapBands[i])), row,
+                        1);
+        ++row;
+    }
+    grid->setRowStretch(row, 1);
+    return page;
+}
+
+void AnalysisWindow::EnableFrameCommands() {
+    MainForm->EnableDocumentCommands(true);
+}
+
+void AnalysisWindow::MarkDirty() {
+    dirty = 1;
+    MainForm->FileSaveItem->setEnabled(true);
+    MainForm->sbtn_save->setEnabled(true);
+    MainForm->EditUndoItem->setEnabled(true);
+    MainForm->sbtn_undo->setEnabled(true);
+}
+
+void AnalysisWindow::SetCopyCutEnabled(int flag) {
+    const bool on = flag == 1;
+    MainForm->EditCopyItem->setEnabled(on);
+    MainForm->EditCutItem->setEnabled(on);
+    MainForm->sbtn_copy->setEnabled(on);
+    MainForm->sbtn_cut->setEnabled(on);
+}
+
+void AnalysisWindow::ResetFrameCommands() {
+    MainForm->ResetDocumentCommandsWhenLast();
+}
+
+void AnalysisWindow::FormActivate() {
+    const bool on = dirty == 1;
+    MainForm->FileSaveItem->setEnabled(on);
+    MainForm->sbtn_save->setEnabled(on);
+    MainForm->EditUndoItem->setEnabled(on);
+    MainForm->sbtn_undo->setEnabled(on);
+    MainForm->HideBrowserControls();
+}
+
+void AnalysisWindow::Activated() {
+    if (activated_before)
+        FormActivate();
+    else
+        MainForm->HideBrowserControls();
+    activated_before = true;
+}
+
+void AnalysisWindow::M_AutoClick() {
+    const AnalysisWindowTexts& texts = analysisWindowTexts();
+    const bool wasAutomatic = auto_mode == 1;
+    platform::messages().messageBox(wasAutomatic ? texts.toManualMessage : texts.toAutomaticMessage,
+                                    platform::applicationTitle(), platform::Icon::None,
+                                    platform::Buttons::Ok);
+    child_panels[1]->setText(wasAutomatic ? texts.statusManual : texts.statusBackToAutomatic);
+    const unsigned char mode = wasAutomatic ? 0 : 1;
+    M_Auto->setChecked(mode == 1);
+    M_Manual->setChecked(mode == 0);
+    btn_com->setEnabled(mode == 0);
+    auto_mode = mode;
+}
+
+void AnalysisWindow::setMovableBoxes(QGroupBox* geo, QGroupBox* flow, QGroupBox* lev,
+                                     QGroupBox* inner, QGroupBox* result) {
+    box_geo = geo;
+    box_flow = flow;
+    box_lev = lev;
+    box_inner = inner;
+    box_result = result;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{data_area, panel_basdata, geo, flow, lev, inner, result})
+        w->installEventFilter(this);
+    sbox_data->viewport()->installEventFilter(this);
+}
+
+bool AnalysisWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && watched != sbox_data->viewport()) {
+        sbox_dataClick();
+    } else if (event->type() == QEvent::Wheel && watched == sbox_data->viewport()) {
+        sbox_dataMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AnalysisWindow::sbox_dataClick() {
+    sbox_data->setFocus();
+}
+
+void AnalysisWindow::sbox_dataMouseWheel(int delta) {
+    if (sbox_data->hasFocus())
+        sbox_data->verticalScrollBar()->setValue(sbox_data->verticalScrollBar()->value() - delta);
+}
+
+void AnalysisWindow::placeBoxesBelow(int top) {
+    box_geo->move(box_geo->x(), top);
+    box_flow->move(box_flow->x(), box_geo->y());
+    box_lev->move(box_lev->x(), box_geo->y() + box_geo->height() + 10);
+    box_inner->move(box_inner->x(), box_flow->y() + box_flow->height() + 6);
+    btn_com->move(btn_com->x(), box_inner->y() + box_inner->height() + 5);
+    box_result->move(box_result->x(), btn_com->y() + btn_com->height() + 5);
+}
+
+void AnalysisWindow::btn_hideClick() {
+    btn_openfile->show();
+    panel_basdata->hide();
+    placeBoxesBelow(btn_openfile->y() + btn_openfile->height() + 5);
+}
+
+void AnalysisWindow::btn_openfileClick() {
+    btn_openfile->hide();
+    panel_basdata->show();
+    placeBoxesBelow(panel_basdata->y() + panel_basdata->height() + 5);
+}
+
+void AnalysisWindow::BuildShortcutCombo(QGroupBox* geo, QGroupBox* lev, QGroupBox* flow,
+                                        QGroupBox* inner, QGroupBox* result) {
+    const AnalysisWindowTexts& texts = analysisWindowTexts();
+    shortcut_combo = new QComboBox(sbox_main->widget());
+    shortcut_combo->setObjectName("shortcut_combo");
+    shortcut_combo->setGeometry(lab_fast->x() + 84, lab_fast->y() - 4, 180, 25);
+    shortcut_combo->setStyleSheet("QComboBox { color: maroon; background: rgb(255,255,128); }");
+    shortcut_combo->addItems({texts.shortcutBasicData, geo->title(), texts.shortcutDesignLos,
+                              flow->title(), inner->title(), result->title(), texts.shortcutTop});
+    shortcut_combo->setCurrentIndex(shortcut_combo->count() - 1);
+    sections = {geo, lev, flow, inner, result};
+    connect(shortcut_combo, &QComboBox::activated, this, &AnalysisWindow::ShortcutComboChange);
+}
+
+void AnalysisWindow::ShortcutComboChange(int index) {
+    QWidget* active = MainForm->activeAnalysisWindow();
+    if (!active || static_cast<AnalysisWindow*>(active)->Tag != Tag || index < 0)
+        return;
+    std::vector<QWidget*> boxes{panel_basdata};
+    boxes.insert(boxes.end(), sections.begin(), sections.end());
+    QWidget* chosen = index < static_cast<int>(boxes.size()) ? boxes[index] : nullptr;
+    sbox_data->verticalScrollBar()->setValue(chosen ? chosen->y() : 0);
+    for (QWidget* box : boxes)
+        setBoxColour(box, box == chosen ? &kHighlight : nullptr);
+}
+
+bool AnalysisWindow::isChanged() const {
+    for (platform::Edit* edit : promptedEdits())
+        if (edit->Modified())
+            return true;
+    for (unsigned char flag : changed_flags)
+        if (flag == 1)
+            return true;
+    return design_changed == 1 || date_changed == 1;
+}
+
+void AnalysisWindow::closeEvent(QCloseEvent* event) {
+    const AnalysisWindowTexts& texts = analysisWindowTexts();
+    if (isChanged()) {
+        const QString prompt = texts.promptNamesTheCase
+                                   ? texts.closePromptBefore + display_name + texts.closePromptAfter
+                                   : texts.closePromptBefore;
+        platform::messages().beep(platform::Beep::Exclamation);
+        const platform::Answer answer = platform::messages().messageBox(
+            prompt, "ZEB RAMP", platform::Icon::None, platform::Buttons::YesNoCancel);
+        if (answer == platform::Answer::Cancel ||
+            (answer == platform::Answer::Yes && (!saveThroughFrame() || dirty == 1))) {
+            event->ignore();
+            return;
+        }
+    }
+    --MainForm->open_child_count;
+    ResetFrameCommands();
+    event->accept();
+}
+
+void AnalysisWindow::FileListBox1DblClick() {
+    const QString path = panel_file->selectedFile();
+    if (path.isEmpty())
+        return;
+    if (hasProjectExtension(path))
+        MainForm->OpenProjectFile(path);
+    else
+        platform::openWithDefaultApp(path);
+}
+
+void AnalysisWindow::ClearChangeMarks() {
+    for (platform::Edit* edit : savedEdits())
+        edit->setModified(false);
+    std::fill(std::begin(changed_flags), std::end(changed_flags), 0);
+    design_changed = 0;
+    date_changed = 0;
+}

@@ -1,0 +1,35 @@
+#include "app/ui/Entry.h"
+
+#include "app/ui/Main.h"
+#include "app/ui/StartupWindows.h"
+#include "forms/MainFormTexts.h"
+#include "platform/application.h"
+#include "platform/errors.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QLabel>
+
+int runProgram(Edition value, int argc, char** argv) {
+    setEdition(value);
+    // The report browser shares the widgets' GL context; Qt wants this before the application.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    platform::Application app(argc, argv);
+    platform::setApplicationTitle(mainFormTexts().productTitle);
+    // Chinese texts in the interface use the sans-serif CJK face, not the Kai face of the reports.
+    QFont font = QApplication::font();
+    font.setFamilies({font.family(), "Noto Sans CJK TC"});
+    QApplication::setFont(font);
+    platform::guarded([&] {
+        TMainForm frame;
+        if (frame.endsAtOnce())
+            return;
+        StartupWindows windows(frame);
+        frame.showStartDialog = [&windows] { windows.start.exec(); };
+        // The about box's mark stands for the program in title bars and task lists.
+        QApplication::setWindowIcon(QIcon(windows.about.ProgramIcon->pixmap()));
+        frame.show();
+        platform::Application::exec();
+    });
+    return 0;
+}

@@ -1,0 +1,137 @@
+// The frame's commands on project files: open, save and save as.
+#include "app/core/Edition.h"
+#include "app/core/ProjectFile.h"
+#include "app/ui/AnalysisWindow.h"
+#include "app/ui/AnalysisWindowFactory.h"
+#include "app/ui/Main.h"
+#include "app/ui/SttForm.h"
+#include "platform/edit.h"
+#include "platform/file_dialogs.h"
+#include "platform/messages.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QToolButton>
+
+namespace {
+
+const char kFilter[] = "Velmoran Files (*.KEB)|*.KEB|Text Files (*.TXT)|*.txt|All Files (*.*)|*.*";
+
+void error(const QString& chinese, const QString& english) {
+    platform::messages().beep(platform::Beep::Stop);
+    platform::messages().messageBox(isEnglish() ? english : chinese,
+                                    isEnglish() ? "ERROR" : "錯誤訊息視窗", platform::Icon::Stop,
+                                    platform::Buttons::Ok);
+}
+
+const char kCannotOpen[] = "Can't find file or File is unknown type!";
+
+// The start dialog waits for this answer of its open command; there is none before start-up.
+void tellStartDialog(unsigned char opened) {
+    if (StartForm)
+        StartForm->open_ok = opened;
+}
+
+// True when every required input holds a text; otherwise the warning and false.
+bool requiredInputsFilled(AnalysisWindow& window, bool saveAs) {
+    for (platform::Edit* edit : window.requiredEdits()) {
+        if (!edit->text().isEmpty())
+            continue;
+        QString message = "請輸入數值";
+        if (isEnglish())
+            message = saveAs && window.Tag == 0 ? "Please enter value!" : "Please input value!";
+        platform::messages().beep(platform::Beep::Exclamation);
+        platform::messages().messageBox(message, isEnglish() ? "Warning" : "警告訊息視窗",
+                                        platform::Icon::Exclamation, platform::Buttons::Ok);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool TMainForm::OpenProjectFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error("檔案不存在，無法開啟", kCannotOpen);
+        return false;
+    }
+    TokenReader tokens(file.readAll());
+    file.close();
+    bool isNumber = false;
+    const int kind = tokens.text().toInt(&isNumber);
+    // A kind without a window (the off-ramp one until it exists) opens nothing.
+    AnalysisWindow* window = isNumber ? newAnalysisWindow(kind) : nullptr;
+    if (!window)
+        return true;
+    AddAnalysisWindow(window);
+    ana_type = static_cast<unsigned char>(kind);
+    window->file_path = path;
+    window->display_name = path;
+    last_file_name = QFileInfo(path).fileName();
+    window->setWindowTitle(last_file_name);
+    FileSaveItem->setEnabled(false);
+    sbtn_save->setEnabled(false);
+    window->ReadProjectFile(tokens);
+    window->ClearChangeMarks();
+    window->Calculate();
+    window->WriteReport();
+    return true;
+}
+
+void TMainForm::FileOpen() {
+    is_opening = 1;
+    const QString name = platform::fileDialogs().openFileName("*.KEB", kFilter);
+    if (name.isEmpty()) {
+        tellStartDialog(0);
+        return;
+    }
+    if (!hasProjectExtension(name)) {
+        error("檔案格式錯誤，無法開啟", kCannotOpen);
+        tellStartDialog(0);
+        return;
+    }
+    OpenProjectFile(name);
+    AddRecentProject(name);
+    tellStartDialog(1);
+}
+
+bool TMainForm::FileSave() {
+    AnalysisWindow* window = activeAnalysisWindow();
+    if (!window || !requiredInputsFilled(*window, false))
+        return false;
+    if (window->file_path.isEmpty()) {
+        FileSaveAs();
+        return window->dirty == 0;
+    }
+    window->setWindowTitle(window->file_path);
+    // A failed write is reported and leaves the case unsaved, so a closing window stays open.
+    if (!window->SaveProjectFile(window->file_path)) {
+        error("專案檔無法寫入：\n" + window->file_path,
+              "The project file cannot be written:\n" + window->file_path);
+        window->dirty = 1;
+        return false;
+    }
+    window->display_name = window->file_path;
+    FileSaveItem->setEnabled(false);
+    sbtn_save->setEnabled(false);
+    window->dirty = 0;
+    AddRecentProject(window->file_path);
+    window->ClearChangeMarks();
+    return true;
+}
+
+void TMainForm::FileSaveAs() {
+    AnalysisWindow* window = activeAnalysisWindow();
+    if (!window || !requiredInputsFilled(*window, true))
+        return;
+    const QString name =
+        platform::fileDialogs().saveFileName(window->windowTitle() + ".KEB", kFilter, "KEB");
+    if (name.isEmpty()) {
+        window->dirty = 1;
+        return;
+    }
+    window->file_path = name;
+    FileSave();
+}

@@ -1,0 +1,271 @@
+#include "app/ui/InputProtocol.h"
+
+#include "app/core/Edition.h"
+#include "app/ui/AnalysisWindow.h"
+#include "app/ui/Main.h"
+#include "platform/edit.h"
+#include "platform/errors.h"
+#include "platform/help.h"
+#include "platform/messages.h"
+#include "platform/numbers.h"
+#include "platform/updown.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QKeyEvent>
+
+namespace {
+
+bool isEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Digits only, and at most one "." where the field takes a decimal point.
+bool charactersPass(const QString& text, bool decimalPoint) {
+    bool pointSeen = false;
+    for (QChar c : text) {
+        if (c >= '0' && c <= '9')
+            continue;
+        if (c == '.' && decimalPoint && !pointSeen) {
+            pointSeen = true;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+// Filters F1 out of the key presses of a control that has no key handler of its own.
+class HelpKeyFilter : public QObject {
+public:
+    HelpKeyFilter(QObject* parent, std::function<void()> onHelp)
+        : QObject(parent), onHelp_(std::move(onHelp)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1)
+            platform::guarded(onHelp_);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onHelp_;
+};
+
+} // namespace
+
+InputProtocol::InputProtocol(AnalysisWindow& window) : QObject(&window), window_(window) {}
+
+InputProtocol::~InputProtocol() = default;
+
+void InputProtocol::warn(const QString& message) {
+    platform::messages().beep(platform::Beep::Exclamation);
+    platform::messages().messageBox(message, isEnglish() ? "Warning" : "警告訊息視窗",
+                                    platform::Icon::Exclamation, platform::Buttons::Ok);
+}
+
+bool InputProtocol::ask(const QString& question) {
+    return platform::messages().messageBox(question, "Warning", platform::Icon::Question,
+                                           platform::Buttons::YesNo) == platform::Answer::Yes;
+}
+
+// Leaving an edit is handled as Enter in it.
+void InputProtocol::connectEdit(platform::Edit* edit) {
+    connect(edit, &platform::Edit::keyDown, this,
+            [this, edit](int key) { platform::guarded([&] { keyDown(edit, key); }); });
+    connect(edit, &platform::Edit::exited, this,
+            [this, edit] { platform::guarded([&] { keyDown(edit, Qt::Key_Return); }); });
+    connect(edit, &platform::Edit::clicked, this, [this, edit] { clipboardState(edit); });
+    connect(edit, &platform::Edit::mouseUp, this, [this, edit] { clipboardState(edit); });
+}
+
+void InputProtocol::addNumeric(NumericField field) {
+    fields_.push_back(std::make_unique<NumericField>(std::move(field)));
+    NumericField* f = fields_.back().get();
+    connectEdit(f->edit);
+    if (f->upDown)
+        connect(f->upDown, &platform::UpDown::clicked, this,
+                [this, ud = f->upDown] { platform::guarded([&] { upDownClick(ud); }); });
+}
+
+void InputProtocol::addSiteText(platform::Edit* edit, int helpZh, int helpEn) {
+    siteTexts_.push_back({edit, helpZh, helpEn});
+    connectEdit(edit);
+}
+
+void InputProtocol::addDatePicker(QDateEdit* picker, int helpZh, int helpEn) {
+    connect(picker, &QDateEdit::dateChanged, this, [this] {
+        platform::guarded([this] {
+            window_.date_changed = 1;
+            window_.MarkDirty();
+            window_.WriteReport();
+        });
+    });
+    picker->installEventFilter(new HelpKeyFilter(picker, [=, this] { help(helpZh, helpEn); }));
+}
+
+void InputProtocol::addCombo(QComboBox* combo, int helpZh) {
+    connect(combo, &QComboBox::activated, this, [this] {
+        platform::guarded([this] {
+            window_.design_changed = 1;
+            window_.MarkDirty();
+            recalculateAndReport();
+        });
+    });
+    if (!isEnglish())
+        combo->installEventFilter(new HelpKeyFilter(combo, [=, this] { help(helpZh, 0); }));
+}
+
+NumericField* InputProtocol::fieldOf(platform::Edit* edit) {
+    for (auto& field : fields_)
+        if (field->edit == edit)
+            return field.get();
+    return nullptr;
+}
+
+void InputProtocol::keyDown(platform::Edit* edit, int key) {
+    if (NumericField* field = fieldOf(edit)) {
+        if (edit->Modified()) {
+            window_.MarkDirty();
+            if (isEnter(key)) {
+                commit(*field);
+                return;
+            }
+        }
+        if (key == Qt::Key_F1)
+            help(field->helpZh, field->helpEn);
+        return;
+    }
+    for (const SiteText& site : siteTexts_) {
+        if (site.edit != edit)
+            continue;
+        if (edit->Modified()) {
+            window_.MarkDirty();
+            if (isEnter(key))
+                window_.WriteReport();
+        }
+        if (key == Qt::Key_F1)
+            help(site.helpZh, site.helpEn);
+    }
+}
+
+bool InputProtocol::outside(const FieldBound& bound, const QString& text, bool lower) const {
+    if (bound.kind == FieldBound::Integer) {
+        const int value = platform::textToInt(text);
+        return lower ? value < bound.value : value > bound.value;
+    }
+    // Both sides in single precision, so a four-character ".009" meets a bound of 0.009.
+    const float value = platform::textToFloat(text);
+    const float limit = static_cast<float>(bound.value);
+    return lower ? value < limit : value > limit;
+}
+
+bool InputProtocol::askRecommended(NumericField& field) {
+    const RecommendedRange& range = *field.recommended;
+    const float value = platform::textToFloat(field.edit->text());
+    const bool below = range.lower && value < static_cast<float>(*range.lower);
+    const bool above = range.upper && value > static_cast<float>(*range.upper);
+    if (!below && !above)
+        return false;
+    if (ask(range.question))
+        return true;
+    field.edit->setText(range.noText);
+    if (field.upDown)
+        field.upDown->setPosition(field.defaultPosition);
+    return false;
+}
+
+void InputProtocol::reset(NumericField& field) {
+    field.edit->setText(field.resetText);
+    if (field.upDown)
+        field.upDown->setPosition(field.defaultPosition);
+    if (field.resetCompanions)
+        field.resetCompanions();
+    if (field.recalculateAfterRefusal)
+        recalculateAndReport();
+}
+
+void InputProtocol::commit(NumericField& field) {
+    // A box of this commit takes the focus; nothing may start the same checks again meanwhile.
+    if (committing_)
+        return;
+    committing_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{committing_};
+
+    const QString text = field.edit->text();
+    if (text.isEmpty()) {
+        warn(field.emptyMessage);
+        reset(field);
+        return;
+    }
+    if (!charactersPass(text, field.decimalPoint)) {
+        platform::messages().beep(platform::Beep::Exclamation);
+        reset(field);
+        return;
+    }
+    if (text.size() > field.edit->maxLength()) {
+        warn(field.lengthMessage);
+        reset(field);
+        return;
+    }
+    for (const auto& [bound, lower] : {std::pair{&field.lower, true}, {&field.upper, false}}) {
+        if (*bound && outside(**bound, text, lower)) {
+            warn((*bound)->message);
+            reset(field);
+            return;
+        }
+    }
+    const bool answeredYes = field.recommended && askRecommended(field);
+    if (field.crossCheck && !field.crossCheck())
+        return;
+    if (field.accept)
+        field.accept(answeredYes);
+    recalculateAndReport();
+}
+
+void InputProtocol::upDownClick(platform::UpDown* upDown) {
+    NumericField* field = nullptr;
+    for (auto& f : fields_)
+        if (f->upDown == upDown)
+            field = f.get();
+    if (!field)
+        return;
+    window_.MarkDirty();
+    field->edit->setModified(true);
+    if (field->changedFlag >= 0)
+        window_.changed_flags[field->changedFlag] = 1;
+    if (field->freeUpDown)
+        field->edit->setText(platform::formatPlain(
+            static_cast<float>(upDown->Position() * field->scale), field->digits));
+    if (field->recommended)
+        askRecommended(*field);
+    if (field->upDownCrossCheck && !field->upDownCrossCheck())
+        return;
+    if (field->upDownCouplings)
+        field->upDownCouplings();
+    recalculateAndReport();
+}
+
+void InputProtocol::clipboardState(QLineEdit* edit) {
+    MainForm->SetPasteFromClipboard();
+    window_.SetCopyCutEnabled(edit->selectedText().isEmpty() ? 0 : 1);
+}
+
+void InputProtocol::recalculateAndReport() {
+    if (window_.auto_mode)
+        window_.Calculate();
+    window_.WriteReport();
+}
+
+void InputProtocol::help(int helpZh, int helpEn) {
+    const int id = isEnglish() ? helpEn : helpZh;
+    if (id != 0)
+        platform::help().show(window_.help_path, platform::HelpCommand::Context, id);
+}

@@ -1,0 +1,677 @@
+#include "app/ui/Main.h"
+#include "app/ui/HistoryMenu.h"
+
+#include "app/core/Edition.h"
+#include "app/ui/AnalysisWindow.h"
+#include "app/ui/ChoiceForm.h"
+#include "app/ui/Tiling.h"
+#include "app/ui/ToolGlyphs.h"
+#include "app/ui/WebForm.h"
+#include "forms/MainFormTexts.h"
+#include "platform/browser.h"
+#include "platform/display.h"
+#include "platform/edit.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/hints.h"
+#include "platform/messages.h"
+#include "platform/single_instance.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+constexpr int kSpeedBarHeight = 33;
+constexpr int kToolButtonSize = 25;
+constexpr int kPanelWidths[5] = {600, 50, 50, 50, 50};
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+    MainForm = this;
+    const MainFormTexts& texts = mainFormTexts();
+    setObjectName("MainForm");
+    setWindowTitle(texts.caption);
+
+    auto* client = new QWidget(this);
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    buildSpeedBar(texts);
+    layout->addWidget(SpeedBar);
+    mdi_area = new QMdiArea(client);
+    mdi_area->setObjectName("ClientArea");
+    connect(mdi_area, &QMdiArea::subWindowActivated, this,
+            [this] { platform::guarded([this] { MergeChildMenus(); }); });
+    layout->addWidget(mdi_area, 1);
+    setCentralWidget(client);
+
+    buildMenus(texts);
+    buildStatusLine();
+    resize(texts.clientWidth,
+           texts.clientHeight + menuBar()->sizeHint().height() + StatusLine->sizeHint().height());
+    setWindowState(Qt::WindowMaximized);
+
+    FormCreate();
+}
+
+TMainForm::~TMainForm() {
+    // The children close while the frame is taken down; their activations no longer concern it.
+    mdi_area->disconnect(this);
+    if (MainForm == this)
+        MainForm = nullptr;
+}
+
+QAction* TMainForm::addItem(QMenu* menu, const QString& name, const MainFormTexts& texts,
+                            const QKeySequence& shortcut) {
+    const QString caption = texts.captionOf(name);
+    if (caption.isEmpty())
+        return nullptr; // not in this edition
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    const platform::Hint hint = platform::splitHint(texts.hintOf(name));
+    action->setToolTip(hint.tip);
+    action->setStatusTip(hint.status);
+    return action;
+}
+
+void TMainForm::buildMenus(const MainFormTexts& texts) {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("MainMenu");
+    auto addMenu = [&](const QString& name) {
+        QMenu* menu = bar->addMenu(texts.captionOf(name));
+        menu->setObjectName(name);
+        menu->menuAction()->setObjectName(name);
+        return menu;
+    };
+
+    FileMenu = addMenu("FileMenu");
+    FileNewItem = addItem(FileMenu, "FileNewItem", texts, QKeySequence("Ctrl+N"));
+    FileOpenItem = addItem(FileMenu, "FileOpenItem", texts, QKeySequence("Ctrl+O"));
+    FileSaveItem = addItem(FileMenu, "FileSaveItem", texts, QKeySequence("Ctrl+S"));
+    FileSaveAsItem = addItem(FileMenu, "FileSaveAsItem", texts);
+    FileClose = addItem(FileMenu, "FileClose", texts);
+    FileMenu->addSeparator()->setObjectName("File_line1");
+    FileoOutItem = addItem(FileMenu, "FileoOutItem", texts);
+    FilePreview = addItem(FileMenu, "FilePreview", texts);
+    if (isEnglish()) {
+        FileoOutItem->setObjectName("FileOutItem");
+        FilePreview->setObjectName("FilePreviewItem");
+    }
+    FilePrintItem = addItem(FileMenu, "FilePrintItem", texts, QKeySequence("Ctrl+P"));
+    FilePrintSetupItem = addItem(FileMenu, "FilePrintSetupItem", texts);
+    connect(FilePreview, &QAction::triggered, this, &TMainForm::FilePreviewClick);
+    connect(FilePrintItem, &QAction::triggered, this, &TMainForm::FilePrint);
+    connect(FileoOutItem, &QAction::triggered, this, &TMainForm::FileOutItemClick);
+    if (FilePrintSetupItem)
+        connect(FilePrintSetupItem, &QAction::triggered, this, &TMainForm::FilePrintSetup);
+    FileMenu->addSeparator()->setObjectName("File_line2");
+    for (int k = 0; k < 10; ++k) {
+        File_history[k] = FileMenu->addAction(QString());
+        File_history[k]->setObjectName(QString("File_history%1").arg(k + 1));
+        File_history[k]->setVisible(false);
+        connect(File_history[k], &QAction::triggered, this, [this, item = File_history[k]] {
+            platform::guarded([&] {
+                File_historyClick(item,
+                                  [this](const QString& path) { return OpenProjectFile(path); });
+            });
+        });
+    }
+    Compare = addItem(FileMenu, "Compare", texts);
+    File_line3 = FileMenu->addSeparator();
+    File_line3->setObjectName("File_line3");
+    File_line3->setVisible(false);
+    FileExitItem = addItem(FileMenu, "FileExitItem", texts, QKeySequence("Ctrl+Q"));
+    connect(FileExitItem, &QAction::triggered, this, &TMainForm::FileExit);
+    connect(FileOpenItem, &QAction::triggered, this, &TMainForm::FileOpen);
+    connect(FileSaveItem, &QAction::triggered, this, &TMainForm::FileSave);
+    connect(FileSaveAsItem, &QAction::triggered, this, &TMainForm::FileSaveAs);
+    if (FileNewItem)
+        connect(FileNewItem, &QAction::triggered, this, &TMainForm::FileNew);
+
+    EditMenu = addMenu("EditMenu");
+    EditUndoItem = addItem(EditMenu, "EditUndoItem", texts, QKeySequence("Ctrl+Z"));
+    EditMenu->addSeparator()->setObjectName("Edit_line1");
+    EditCutItem = addItem(EditMenu, "EditCutItem", texts, QKeySequence("Ctrl+X"));
+    EditCopyItem = addItem(EditMenu, "EditCopyItem", texts, QKeySequence("Ctrl+C"));
+    EditPasteItem = addItem(EditMenu, "EditPasteItem", texts, QKeySequence("Ctrl+V"));
+
+    connect(EditUndoItem, &QAction::triggered, this, &TMainForm::EditUndo);
+    connect(EditCutItem, &QAction::triggered, this, &TMainForm::EditCut);
+    connect(EditCopyItem, &QAction::triggered, this, &TMainForm::EditCopy);
+    connect(EditPasteItem, &QAction::triggered, this, &TMainForm::EditPaste);
+
+    ViewMenu = addMenu("ViewMenu");
+    ViewToolbar = addItem(ViewMenu, "ViewToolbar", texts);
+    ViewToolbar->setCheckable(true);
+    ViewToolbar->setChecked(true);
+    ViewStatusbar = addItem(ViewMenu, "ViewStatusbar", texts);
+    ViewStatusbar->setCheckable(true);
+    ViewStatusbar->setChecked(true);
+    connect(ViewToolbar, &QAction::triggered, this, &TMainForm::ViewToolbarClick);
+    connect(ViewStatusbar, &QAction::triggered, this, &TMainForm::ViewStatusbarClick);
+    ViewMenu->addSeparator()->setObjectName("View_line1");
+    ViewBrowser = addItem(ViewMenu, "ViewBrowser", texts, QKeySequence("Ctrl+B"));
+    connect(ViewBrowser, &QAction::triggered, this, &TMainForm::ViewBrowserClick);
+
+    WindowMenu = addMenu("WindowMenu");
+    WindowTileItem = WindowMenu->addMenu(texts.captionOf("WindowTileItem"));
+    WindowTileItem->setObjectName("WindowTileItem");
+    WindowTileItem->menuAction()->setObjectName("WindowTileItem");
+    WindowTileItem->menuAction()->setStatusTip(
+        platform::splitHint(texts.hintOf("WindowTileItem")).status);
+    WindowTiltleHor = addItem(WindowTileItem, "WindowTiltleHor", texts);
+    WindowTitleVer = addItem(WindowTileItem, "WindowTitleVer", texts);
+    WindowCascadeItem = addItem(WindowMenu, "WindowCascadeItem", texts);
+    WindowArrangeItem = addItem(WindowMenu, "WindowArrangeItem", texts);
+    connect(WindowTiltleHor, &QAction::triggered, this, &TMainForm::WindowTiltleHorClick);
+    connect(WindowTitleVer, &QAction::triggered, this, &TMainForm::WindowTitleVerClick);
+    connect(WindowCascadeItem, &QAction::triggered, this, &TMainForm::WindowCascade);
+    connect(WindowArrangeItem, &QAction::triggered, this, &TMainForm::WindowArrange);
+    connect(FileClose, &QAction::triggered, this, &TMainForm::FileCloseClick);
+    if (texts.hasWindowList)
+        connect(WindowMenu, &QMenu::aboutToShow, this, &TMainForm::FillWindowList);
+}
+
+QToolButton* TMainForm::addToolButton(const QString& name, int left, const MainFormTexts& texts) {
+    auto* button = new QToolButton(SpeedBar);
+    button->setObjectName(name);
+    button->setAutoRaise(true);
+    button->setIcon(toolGlyph(name));
+    button->setGeometry(left, (kSpeedBarHeight - kToolButtonSize) / 2, kToolButtonSize,
+                        kToolButtonSize);
+    const platform::Hint hint = platform::splitHint(texts.hintOf(name));
+    button->setToolTip(hint.tip);
+    button->setStatusTip(hint.status);
+    return button;
+}
+
+void TMainForm::buildSpeedBar(const MainFormTexts& texts) {
+    SpeedBar = new QWidget(this);
+    SpeedBar->setObjectName("SpeedBar");
+    SpeedBar->setFixedHeight(kSpeedBarHeight);
+    sbtn_new = addToolButton("sbtn_new", 8, texts);
+    connect(sbtn_new, &QToolButton::clicked, this, &TMainForm::FileNew);
+    sbtn_open = addToolButton("sbtn_open", 33, texts);
+    sbtn_save = addToolButton("sbtn_save", 58, texts);
+    connect(sbtn_open, &QToolButton::clicked, this, &TMainForm::FileOpen);
+    connect(sbtn_save, &QToolButton::clicked, this, &TMainForm::FileSave);
+    sbtn_cut = addToolButton("sbtn_cut", 88, texts);
+    sbtn_copy = addToolButton("sbtn_copy", 113, texts);
+    sbtn_paste = addToolButton("sbtn_paste", 138, texts);
+    sbtn_title = addToolButton("sbtn_title", 168, texts);
+    sbtn_caste = addToolButton("sbtn_caste", 193, texts);
+    sbtn_arrange = addToolButton("sbtn_arrange", 218, texts);
+    connect(sbtn_title, &QToolButton::clicked, this, &TMainForm::WindowTitleVerClick);
+    connect(sbtn_caste, &QToolButton::clicked, this, &TMainForm::WindowCascade);
+    connect(sbtn_arrange, &QToolButton::clicked, this, &TMainForm::WindowArrange);
+    sbtn_print = addToolButton("sbtn_print", texts.printButtonLeft, texts);
+    connect(sbtn_print, &QToolButton::clicked, this, &TMainForm::FilePrint);
+    sbtn_vbw = addToolButton("sbtn_vbw", 273, texts);
+    connect(sbtn_vbw, &QToolButton::clicked, this, &TMainForm::ViewBrowserClick);
+    sbtn_undo = addToolButton("sbtn_undo", 298, texts);
+    connect(sbtn_undo, &QToolButton::clicked, this, &TMainForm::EditUndo);
+    connect(sbtn_cut, &QToolButton::clicked, this, &TMainForm::EditCut);
+    connect(sbtn_copy, &QToolButton::clicked, this, &TMainForm::EditCopy);
+    connect(sbtn_paste, &QToolButton::clicked, this, &TMainForm::EditPaste);
+    sbtn_ff = addToolButton("sbtn_ff", 376, texts);
+    sbtn_bb = addToolButton("sbtn_bb", 401, texts);
+    sbtn_stop = addToolButton("sbtn_stop", 426, texts);
+    sbtn_refresh = addToolButton("sbtn_refresh", 451, texts);
+    sbtn_uhome = addToolButton("sbtn_uhome", 476, texts);
+    sbtn_search = addToolButton("sbtn_search", 504, texts);
+    connect(sbtn_ff, &QToolButton::clicked, this, &TMainForm::sbtn_ffClick);
+    connect(sbtn_bb, &QToolButton::clicked, this, &TMainForm::sbtn_bbClick);
+    connect(sbtn_stop, &QToolButton::clicked, this, &TMainForm::sbtn_stopClick);
+    connect(sbtn_refresh, &QToolButton::clicked, this, &TMainForm::sbtn_refreshClick);
+    connect(sbtn_uhome, &QToolButton::clicked, this, &TMainForm::sbtn_uhomeClick);
+    cbo_url = new QComboBox(SpeedBar);
+    cbo_url->setObjectName("cbo_url");
+    cbo_url->setEditable(true);
+    // The box keeps its own list of visited addresses, filled by cbo_urlKeyPress.
+    cbo_url->setInsertPolicy(QComboBox::NoInsert);
+    cbo_url->installEventFilter(this);
+    cbo_url->setGeometry(544, (kSpeedBarHeight - 23) / 2, 385, 23);
+    const platform::Hint urlHint = platform::splitHint(texts.hintOf("cbo_url"));
+    cbo_url->setToolTip(urlHint.tip);
+    cbo_url->setStatusTip(urlHint.status);
+    // The browser controls belong to the file-browser window and wait for it.
+    HideBrowserControls();
+}
+
+void TMainForm::HideBrowserControls() {
+    for (QWidget* w : std::initializer_list<QWidget*>{sbtn_ff, sbtn_bb, sbtn_stop, sbtn_refresh,
+                                                      sbtn_uhome, sbtn_search, cbo_url}) {
+        w->setEnabled(false);
+        w->setVisible(false);
+    }
+}
+
+// The search button stays hidden: Linux desktops have no system search window to open.
+void TMainForm::ShowBrowserControls() {
+    for (QWidget* w : std::initializer_list<QWidget*>{sbtn_ff, sbtn_bb, sbtn_stop, sbtn_refresh,
+                                                      sbtn_uhome, cbo_url}) {
+        w->setEnabled(true);
+        w->setVisible(true);
+    }
+}
+
+TWebshow* TMainForm::activeBrowserWindow() const {
+    QMdiSubWindow* sub = mdi_area->currentSubWindow();
+    return sub ? qobject_cast<TWebshow*>(sub->widget()) : nullptr;
+}
+
+AnalysisWindow* TMainForm::activeAnalysisWindow() const {
+    QMdiSubWindow* sub = mdi_area->currentSubWindow();
+    return sub ? qobject_cast<AnalysisWindow*>(sub->widget()) : nullptr;
+}
+
+void TMainForm::AddAnalysisWindow(AnalysisWindow* window) {
+    QMdiSubWindow* sub = mdi_area->addSubWindow(window);
+    sub->setWindowTitle(window->windowTitle());
+    connect(window, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
+    sub->showMaximized();
+}
+
+void TMainForm::MergeChildMenus() {
+    for (QAction* action : merged_menus)
+        menuBar()->removeAction(action);
+    merged_menus.clear();
+    if (TWebshow* browser = activeBrowserWindow())
+        browser->FormActivate();
+    AnalysisWindow* window = activeAnalysisWindow();
+    if (!window)
+        return;
+    window->Activated();
+    for (QMenu* menu : window->childMenus()) {
+        menuBar()->addAction(menu->menuAction());
+        merged_menus.append(menu->menuAction());
+    }
+}
+
+void TMainForm::buildStatusLine() {
+    StatusLine = new QStatusBar(this);
+    StatusLine->setObjectName("StatusLine");
+    for (int i = 0; i < 5; ++i) {
+        panels[i] = new QLabel(StatusLine);
+        panels[i]->setObjectName(QString("StatusPanel%1").arg(i));
+        panels[i]->setFixedWidth(kPanelWidths[i]);
+        panels[i]->setFrameShape(QFrame::StyledPanel);
+        panels[i]->setFrameShadow(QFrame::Sunken);
+        StatusLine->addWidget(panels[i]);
+    }
+    setStatusBar(StatusLine);
+}
+
+QLabel* TMainForm::statusPanel(int index) const {
+    return panels[index];
+}
+
+int TMainForm::MDIChildCount() const {
+    return mdi_area->subWindowList().size();
+}
+
+void TMainForm::FormCreate() {
+    OfferDisplayMode();
+    platform::setApplicationTitle(windowTitle());
+    if (!GuardSingleInstance()) {
+        ends_at_once = true;
+        return;
+    }
+    DisableDocumentCommands();
+    browser_count = 0;
+    start_shown = 0;
+    fillDataFiles();
+    prepareTempReportFolder();
+    fillSmallLogo();
+    history_ini_path = ReadRecentFile(file_history);
+    const int n = file_history.Count();
+    file_history.SortHistory(n);
+    BuildHistoryMenu(file_history, n, File_history, File_line3);
+}
+
+void TMainForm::AddRecentProject(const QString& path) {
+    if (file_history.AddRecentProject(path))
+        RebuildHistoryMenu(file_history, file_history.Count(), File_history, File_line3);
+}
+
+void TMainForm::OfferDisplayMode() {
+    const QString offer = mainFormTexts().displayOfferText;
+    if (offer.isEmpty())
+        return;
+    const std::optional<platform::DisplayMode> mode = platform::display().current();
+    if (!mode || mode->width == 1024 || mode->height == 768)
+        return;
+    if (platform::messages().messageBox(offer, "Warning", platform::Icon::Question,
+                                        platform::Buttons::YesNo) == platform::Answer::Yes)
+        platform::display().change(1024, 768);
+}
+
+bool TMainForm::GuardSingleInstance() {
+    instance_guard = std::make_unique<platform::SingleInstance>(windowTitle());
+    connect(instance_guard.get(), &platform::SingleInstance::activationRequested, this,
+            &TMainForm::BringToFront);
+    return instance_guard->claim();
+}
+
+void TMainForm::BringToFront() {
+    if (isMinimized())
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    raise();
+    activateWindow();
+}
+
+void TMainForm::DisableDocumentCommands() {
+    for (QAction* action : {FileSaveItem, FileSaveAsItem, FileClose, FilePreview, FilePrintItem,
+                            EditMenu->menuAction(), WindowMenu->menuAction()}) {
+        action->setEnabled(false);
+        action->setVisible(false);
+    }
+    for (QToolButton* button : {sbtn_save, sbtn_print, sbtn_undo, sbtn_cut, sbtn_copy, sbtn_paste,
+                                sbtn_title, sbtn_caste, sbtn_arrange})
+        button->setEnabled(false);
+}
+
+void TMainForm::ResetDocumentCommandsWhenLast() {
+    if (MDIChildCount() <= 1)
+        DisableDocumentCommands();
+}
+
+void TMainForm::EnableDocumentCommands(bool withPreview) {
+    for (QAction* action : {FileSaveItem, FileSaveAsItem, FileClose, FilePreview, FilePrintItem,
+                            EditMenu->menuAction(), WindowMenu->menuAction()}) {
+        if (action == FilePreview && !withPreview)
+            continue;
+        action->setEnabled(true);
+        action->setVisible(true);
+    }
+    sbtn_save->setEnabled(true);
+    sbtn_print->setEnabled(true);
+    for (QAction* action : {EditCutItem, EditUndoItem, EditCopyItem})
+        action->setEnabled(false);
+    for (QToolButton* button : {sbtn_undo, sbtn_cut, sbtn_copy})
+        button->setEnabled(false);
+    SetPasteFromClipboard();
+    for (QToolButton* button : {sbtn_title, sbtn_caste, sbtn_arrange})
+        button->setEnabled(true);
+}
+
+void TMainForm::SetPasteFromClipboard() {
+    const QMimeData* clip = QApplication::clipboard()->mimeData();
+    const bool hasText = clip && clip->hasText();
+    EditPasteItem->setEnabled(hasText);
+    sbtn_paste->setEnabled(hasText);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cbo_url && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            platform::guarded([&] { cbo_urlKeyPress(key); });
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TMainForm::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TMainForm::ShowHint(const QString& hint) {
+    panels[0]->setText(hint);
+}
+
+void TMainForm::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    // Deferred so that the modal dialog does not run inside the paint.
+    if (!start_shown)
+        QTimer::singleShot(0, this, [this] { platform::guarded([this] { FormPaint(); }); });
+}
+
+void TMainForm::FormPaint() {
+    if (start_shown)
+        return;
+    start_shown = 1;
+    if (showStartDialog)
+        showStartDialog();
+}
+
+void TMainForm::FillWindowList() {
+    for (QAction* item : window_list_items)
+        WindowMenu->removeAction(item);
+    qDeleteAll(window_list_items);
+    window_list_items.clear();
+    const QList<QMdiSubWindow*> children = mdi_area->subWindowList();
+    if (children.isEmpty())
+        return;
+    window_list_items.append(WindowMenu->addSeparator());
+    for (int i = 0; i < children.size(); ++i) {
+        QMdiSubWindow* child = children[i];
+        QAction* item =
+            WindowMenu->addAction(QString("&%1 %2").arg(i + 1).arg(child->windowTitle()));
+        item->setCheckable(true);
+        item->setChecked(child == mdi_area->currentSubWindow());
+        connect(item, &QAction::triggered, mdi_area,
+                [this, child] { mdi_area->setActiveSubWindow(child); });
+        window_list_items.append(item);
+    }
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    open_child_count = MDIChildCount();
+    const int count = open_child_count;
+    for (int i = 0; i < count; ++i) {
+        if (QMdiSubWindow* child = mdi_area->currentSubWindow())
+            child->close();
+        mdi_area->activateNextSubWindow();
+    }
+    if (open_child_count > 0) {
+        event->ignore();
+        return;
+    }
+    WriteRecentFileAtClose(file_history, history_ini_path);
+    event->accept();
+}
+
+void TMainForm::FileExit() {
+    WriteRecentFileAtExit(file_history, history_ini_path);
+    close();
+}
+
+void TMainForm::FileNew() {
+    ana_type = 0;
+    is_opening = 0;
+    ChoForm->exec();
+}
+
+namespace {
+
+// The edit of the active analysis window that has the input focus, if any.
+platform::Edit* focusedEdit(AnalysisWindow* window) {
+    if (!window)
+        return nullptr;
+    for (platform::Edit* edit : window->editingEdits())
+        if (edit == QApplication::focusWidget())
+            return edit;
+    return nullptr;
+}
+
+} // namespace
+
+void TMainForm::EditUndo() {
+    // Each edit keeps its own undo, so one command takes back changes in several fields.
+    if (AnalysisWindow* window = activeAnalysisWindow())
+        for (platform::Edit* edit : window->editingEdits())
+            edit->undo();
+    EditUndoItem->setEnabled(false);
+    sbtn_undo->setEnabled(false);
+}
+
+void TMainForm::EditCut() {
+    if (platform::Edit* edit = focusedEdit(activeAnalysisWindow()))
+        edit->cut();
+}
+
+void TMainForm::EditCopy() {
+    if (platform::Edit* edit = focusedEdit(activeAnalysisWindow()))
+        edit->copy();
+}
+
+void TMainForm::EditPaste() {
+    if (platform::Edit* edit = focusedEdit(activeAnalysisWindow()))
+        edit->paste();
+    EditCutItem->setEnabled(false);
+    EditCopyItem->setEnabled(false);
+    sbtn_cut->setEnabled(false);
+    sbtn_copy->setEnabled(false);
+}
+
+void TMainForm::Tile(bool horizontal) {
+    QList<QMdiSubWindow*> shown;
+    for (QMdiSubWindow* child : mdi_area->subWindowList())
+        if (!child->isMinimized())
+            shown.append(child);
+    const std::vector<QRect> rects =
+        tileRects(mdi_area->viewport()->rect(), int(shown.size()), horizontal);
+    for (int i = 0; i < shown.size(); ++i) {
+        shown[i]->showNormal();
+        shown[i]->setGeometry(rects[size_t(i)]);
+    }
+}
+
+void TMainForm::WindowTiltleHorClick() {
+    Tile(true);
+}
+
+void TMainForm::WindowTitleVerClick() {
+    Tile(false);
+}
+
+void TMainForm::WindowCascade() {
+    mdi_area->cascadeSubWindows();
+}
+
+// Lines up the minimised children along the bottom of the area, left to right.
+void TMainForm::WindowArrange() {
+    int left = 0;
+    const int bottom = mdi_area->viewport()->height();
+    for (QMdiSubWindow* child : mdi_area->subWindowList()) {
+        if (!child->isMinimized())
+            continue;
+        child->move(left, bottom - child->height());
+        left += child->width();
+    }
+}
+
+void TMainForm::FileCloseClick() {
+    if (QMdiSubWindow* child = mdi_area->currentSubWindow())
+        child->close();
+}
+
+void TMainForm::ViewToolbarClick() {
+    // The tick follows the bar; the action has already toggled it.
+    SpeedBar->setEnabled(ViewToolbar->isChecked());
+    SpeedBar->setVisible(ViewToolbar->isChecked());
+}
+
+void TMainForm::ViewStatusbarClick() {
+    StatusLine->setEnabled(ViewStatusbar->isChecked());
+    StatusLine->setVisible(ViewStatusbar->isChecked());
+}
+
+// The report commands go to the active analysis window's browser; with no analysis window
+// active (none open, or a file-browser window) they do nothing.
+void TMainForm::ReportCommand(platform::BrowserCommand command) {
+    if (AnalysisWindow* window = activeAnalysisWindow())
+        window->CppWeb->execCommand(command);
+}
+
+void TMainForm::FilePreviewClick() {
+    ReportCommand(platform::BrowserCommand::PrintPreview);
+}
+
+void TMainForm::FilePrint() {
+    ReportCommand(platform::BrowserCommand::Print);
+}
+
+void TMainForm::FileOutItemClick() {
+    ReportCommand(platform::BrowserCommand::SaveAs);
+}
+
+// The printer setup stands on its own: nothing takes its result.
+void TMainForm::FilePrintSetup() {
+    QPrinter printer;
+    QPageSetupDialog dialog(&printer, this);
+    dialog.exec();
+}
+
+void TMainForm::ViewBrowserClick() {
+    ShowBrowserControls();
+    auto* browser = new TWebshow;
+    QMdiSubWindow* sub = mdi_area->addSubWindow(browser);
+    connect(browser, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
+    sub->setWindowTitle(browser->windowTitle());
+    sub->showMaximized();
+    ++browser_count;
+}
+
+void TMainForm::sbtn_ffClick() {
+    if (TWebshow* browser = activeBrowserWindow())
+        browser->CWebbrow->goBack();
+}
+
+void TMainForm::sbtn_bbClick() {
+    if (TWebshow* browser = activeBrowserWindow())
+        browser->CWebbrow->goForward();
+}
+
+void TMainForm::sbtn_stopClick() {
+    if (TWebshow* browser = activeBrowserWindow())
+        browser->CWebbrow->stop();
+}
+
+void TMainForm::sbtn_refreshClick() {
+    if (TWebshow* browser = activeBrowserWindow())
+        browser->CWebbrow->refresh();
+}
+
+void TMainForm::sbtn_uhomeClick() {
+    if (TWebshow* browser = activeBrowserWindow())
+        browser->CWebbrow->goHome();
+}
+
+void TMainForm::cbo_urlKeyPress(int key) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return;
+    TWebshow* browser = activeBrowserWindow();
+    const QString typed = cbo_url->currentText();
+    if (!browser || typed.isEmpty())
+        return;
+    browser->CWebbrow->navigateTo(typed);
+    const QString reported = browser->CWebbrow->currentAddress().toString();
+    cbo_url->addItem(typed);
+    cbo_url->addItem(reported);
+    cbo_url->setEditText(reported);
+}

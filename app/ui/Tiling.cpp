@@ -1,0 +1,15 @@
+#include "app/ui/Tiling.h"
+
+std::vector<QRect> tileRects(const QRect& area, int count, bool horizontal) {
+    std::vector<QRect> rects;
+    const int total = horizontal ? area.height() : area.width();
+    for (int i = 0; i < count; ++i) {
+        // Integer shares that add up to the whole area, the remainder spread over the first ones.
+        const int start = total * i / count;
+        const int end = total * (i + 1) / count;
+        rects.push_back(horizontal
+                            ? QRect(area.left(), area.top() + start, area.width(), end - start)
+                            : QRect(area.left() + start, area.top(), end - start, area.height()));
+    }
+    return rects;
+}

@@ -1,0 +1,44 @@
+#include "app/ui/WebForm.h"
+
+#include "app/ui/Main.h"
+#include "platform/browser.h"
+
+#include <QCloseEvent>
+#include <QVBoxLayout>
+
+namespace {
+// The root folder of this machine's file system.
+const char* const kStartFolder = "/";
+} // namespace
+
+TWebshow::TWebshow(QWidget* parent) : QWidget(parent) {
+    setObjectName("Webshow");
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(667, 415);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    CWebbrow = new platform::Browser(this);
+    CWebbrow->setObjectName("CWebbrow");
+    layout->addWidget(CWebbrow);
+    FormCreate();
+}
+
+void TWebshow::FormCreate() {
+    // The browser leaves the preview as it is.
+    MainForm->EnableDocumentCommands(false);
+    CWebbrow->navigateTo(kStartFolder);
+    setWindowTitle(kStartFolder);
+}
+
+void TWebshow::FormActivate() {
+    MainForm->ShowBrowserControls();
+}
+
+void TWebshow::closeEvent(QCloseEvent* event) {
+    MainForm->ResetDocumentCommandsWhenLast();
+    --MainForm->browser_count;
+    --MainForm->open_child_count;
+    if (MainForm->browser_count == 0)
+        MainForm->HideBrowserControls();
+    event->accept();
+}

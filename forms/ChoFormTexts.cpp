@@ -1,0 +1,7 @@
+#include "forms/ChoFormTexts.h"
+
+#include "app/core/Edition.h"
+
+const ChoFormTexts& choFormTexts() {
+    return isEnglish() ? choFormTextsEn() : choFormTextsZh();
+}

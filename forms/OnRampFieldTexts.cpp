@@ -1,0 +1,7 @@
+#include "forms/OnRampFieldTexts.h"
+
+#include "app/core/Edition.h"
+
+const OnRampFieldTexts& onRampFieldTexts() {
+    return isEnglish() ? onRampFieldTextsEn() : onRampFieldTextsZh();
+}

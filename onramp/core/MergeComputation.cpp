@@ -1,0 +1,127 @@
+#include "onramp/core/MergeComputation.h"
+
+#include "app/core/LevelJudgement.h"
+#include "app/core/LevelRules.h"
+#include "platform/numbers.h"
+
+#include <cmath>
+
+using platform::formatGeneral;
+using platform::textToFloat;
+
+namespace {
+
+// Each quantity is rounded to a float when formed; a flow is the ceiling of that float.
+float RoundUp(double value) {
+    return std::ceil(static_cast<float>(value));
+}
+
+float Fraction(const QString& percent) {
+    return static_cast<float>(static_cast<double>(textToFloat(percent)) * 0.01);
+}
+
+// Negative (-0 included) or not finite: only a hand-edited project file leads here.
+bool Unusable(float value) {
+    return !std::isfinite(value) || std::signbit(value);
+}
+
+QString Shown(float value, int digits) {
+    return Unusable(value) ? QString("-") : formatGeneral(value, digits);
+}
+
+// An unusable intermediate from qi on leaves nothing after it meaningful, so every result from
+// lab_check on is "-", without a verdict or a chart marker; the demands before show "-" only where
+// they are unusable themselves.
+void MarkUnavailable(MergeResults& results) {
+    const QString none = "-";
+    results.check = results.Pt = results.fhv = results.qe = none;
+    results.vc = results.avsshow = results.bpershow = results.levshow = none;
+    results.suggest = QString();
+    results.chartFlow.reset();
+}
+
+} // namespace
+
+void CalculateMerge(const MergeInputs& in, const SpeedTable& table, MergeResults& out) {
+    const float m = textToFloat(in.small_percent);
+    const float m2 = textToFloat(in.heavy_percent);
+    const float Qf15 = textToFloat(in.vfp15);
+    const float Pf = Fraction(in.vfhea);
+    const float Qr15 = textToFloat(in.vrp15);
+    const float Pr = Fraction(in.vrhea);
+
+    // Products in double from the float operands, so that nothing is contracted or kept wider.
+    const float Qfc = RoundUp((1.0 - static_cast<double>(Pf)) * static_cast<double>(Qf15));
+    out.Qfc1 = Shown(Qfc, 6);
+    const float Qft = RoundUp(static_cast<double>(Qf15) * static_cast<double>(Pf));
+    out.Qft = Shown(Qft, 6);
+    const float Qrc = RoundUp((1.0 - static_cast<double>(Pr)) * static_cast<double>(Qr15));
+    out.Qrc = Shown(Qrc, 6);
+    const float Qrt = RoundUp(static_cast<double>(Qr15) * static_cast<double>(Pr));
+    out.Qrt = Shown(Qrt, 6);
+
+    const auto Pacc = static_cast<double>(platform::textToExtended(in.rate));
+    const float Qac = RoundUp(Pacc * static_cast<double>(Qrc) * 0.01);
+    out.Qac = Shown(Qac, 6);
+
+    float qi = static_cast<float>(
+        (static_cast<double>(Qfc) + static_cast<double>(Qrc) - static_cast<double>(Qac)) *
+            static_cast<double>(m) * 0.01 +
+        static_cast<double>(m2) * static_cast<double>(Qft) * 0.01);
+    if (Unusable(Qfc) || Unusable(Qft) || Unusable(Qrc) || Unusable(Qrt) || Unusable(Qac) ||
+        Unusable(qi)) {
+        MarkUnavailable(out);
+        return;
+    }
+
+    float qe = 0.0f;
+    if (qi > 0) {
+        const float Et = textToFloat(in.vfpcu);
+        qi = std::ceil(qi);
+        out.check = formatGeneral(qi, 6);
+        const auto Pt = static_cast<float>(static_cast<double>(m2) * static_cast<double>(Qft) /
+                                           (100.0 * static_cast<double>(qi)));
+        const auto fhv = static_cast<float>(
+            1.0 / ((static_cast<double>(Et) - 1.0) * static_cast<double>(Pt) + 1.0));
+        if (Unusable(Pt) || Unusable(fhv)) {
+            MarkUnavailable(out);
+            return;
+        }
+        out.fhv = formatGeneral(fhv, 4);
+        out.Pt = formatGeneral(static_cast<double>(Pt) * 100.0, 4);
+        const float fp = textToFloat(in.vffp);
+        const float fw = textToFloat(in.vffw);
+        qe = RoundUp(static_cast<double>(qi) / (static_cast<double>(fhv) * static_cast<double>(fw) *
+                                                static_cast<double>(fp)));
+        if (Unusable(qe)) {
+            MarkUnavailable(out);
+            return;
+        }
+        out.qe = formatGeneral(qe, 6);
+    } else {
+        out.check = "0";
+        out.Pt = out.fhv = out.qe = QString("-");
+    }
+
+    const float S = InterpolateSpeed(table, qe);
+    const auto D = static_cast<float>(static_cast<double>(qe) / static_cast<double>(S));
+    const int N = platform::textToInt(in.lannum);
+    const auto L = static_cast<double>(platform::textToExtended(in.limit));
+    QString vc;
+    const QString level = LaneLevel(RoundTo(qe, 0), OnRampInnerLanes, L, S, N, &vc);
+    out.vc = vc;
+    if (S != -1.0f) {
+        out.avsshow = formatGeneral(S, 4);
+        // A speed of 0 in a damaged table would give no density.
+        out.bpershow = Shown(D, 4);
+    } else {
+        out.avsshow = out.bpershow = QString("-");
+    }
+    out.levshow = level;
+
+    // Emptied first: a design digit that is not a number stops the call with no verdict shown.
+    out.suggest = QString();
+    out.suggest =
+        VerdictSentence(JudgeDesignLevel(level.left(1), level.mid(1, 1), in.lev, in.lev2));
+    out.chartFlow = qe;
+}

@@ -1,0 +1,500 @@
+#include "onramp/ui/ChildForm.h"
+
+#include "app/core/Edition.h"
+#include "app/ui/AboutForm.h"
+#include "app/ui/AnalysisWindowFactory.h"
+#include "app/ui/Graph.h"
+#include "app/ui/InputProtocol.h"
+#include "app/ui/Main.h"
+#include "app/ui/SpeedTableLoader.h"
+#include "app/ui/WindowReportFile.h"
+#include "forms/ChildFormTexts.h"
+#include "onramp/core/MergeComputation.h"
+#include "onramp/core/OnRampReport.h"
+#include "onramp/ui/FlowSpeedChart.h"
+#include "onramp/ui/OnRampFields.h"
+#include "platform/LineChart.h"
+#include "platform/browser.h"
+#include "platform/clock.h"
+#include "platform/edit.h"
+#include "platform/errors.h"
+#include "platform/help.h"
+#include "platform/updown.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kUpperHeight = 553;
+constexpr int kDataWidth = 735;
+
+platform::Edit* makeEdit(QWidget* parent, const char* name, const QString& text, int maxLength) {
+    auto* edit = new platform::Edit(parent);
+    edit->setObjectName(name);
+    edit->setMaxLength(maxLength);
+    edit->setText(text);
+    return edit;
+}
+
+// Numbers are short; their labels get the room.
+platform::Edit* makeNumberEdit(QWidget* parent, const char* name, const QString& text,
+                               int maxLength) {
+    platform::Edit* edit = makeEdit(parent, name, text, maxLength);
+    edit->setFixedWidth(64);
+    return edit;
+}
+
+// An up-down beside its edit; a bound one writes its position into the edit.
+platform::UpDown* makeUpDown(const char* name, int min, int max, int position, bool bound,
+                             platform::Edit* edit) {
+    auto* upDown = new platform::UpDown;
+    upDown->setObjectName(name);
+    upDown->setMin(min);
+    upDown->setMax(max);
+    upDown->setPosition(position);
+    if (bound)
+        upDown->setAssociate(edit);
+    return upDown;
+}
+
+QWidget* withUpDown(platform::Edit* edit, platform::UpDown* upDown) {
+    auto* cell = new QWidget;
+    auto* row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(edit);
+    row->addWidget(upDown);
+    row->addStretch(1);
+    return cell;
+}
+
+QLabel* makeResult(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setMinimumWidth(40);
+    label->setStyleSheet("color: navy; font-weight: bold;");
+    return label;
+}
+
+QComboBox* makeList(QWidget* parent, const char* name, const QStringList& items,
+                    const QString& initial) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->addItems(items);
+    combo->setCurrentText(initial);
+    return combo;
+}
+
+// Long captions (the English ones) wrap instead of being cut.
+QLabel* caption(const QString& key, int width = 0) {
+    auto* label = new QLabel(childFormCaptions().value(key));
+    label->setWordWrap(true);
+    if (width > 0) {
+        label->setFixedWidth(width);
+        label->setMinimumHeight(label->heightForWidth(width));
+    }
+    return label;
+}
+
+QGroupBox* makeBox(QWidget* parent, const char* name, QRect geometry) {
+    auto* box = new QGroupBox(childFormCaptions().value(name), parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    return box;
+}
+
+} // namespace
+
+struct TChiForm::State {
+    SpeedTable speed_table;
+    FlowSpeedCurve pflow;
+    WindowReportFile report;
+};
+
+TChiForm::TChiForm(QWidget* parent)
+    : AnalysisWindow(0, kUpperHeight, kDataWidth, parent), state(std::make_unique<State>()) {
+    setObjectName("ChiForm");
+    panel_title->setText(childFormCaptions().value("designTitle"));
+    buildSiteDescription();
+    buildGeometry();
+    buildFlowData();
+    buildDesignLevel();
+    buildInnerFlow();
+    buildResults();
+    btn_com->setGeometry(365, 630, 340, 25);
+    connect(btn_com, &QPushButton::clicked, this,
+            [this] { platform::guarded([this] { btn_comClick(); }); });
+    setMovableBoxes(gbox_geo, gbox_flowdata, gbox_lev, gbox_innerflow, gbox_result);
+    FormCreate();
+    protocol = new InputProtocol(*this);
+    attachOnRampFields(*this, *protocol);
+}
+
+TChiForm::~TChiForm() = default;
+
+void TChiForm::buildSiteDescription() {
+    auto* grid = new QGridLayout(panel_basdata);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setVerticalSpacing(4);
+    edt_anaman = makeEdit(panel_basdata, "edt_anaman", "", 255);
+    edt_compan = makeEdit(panel_basdata, "edt_compan", "", 255);
+    DateTimePicker = new QDateEdit(panel_basdata);
+    DateTimePicker->setObjectName("DateTimePicker");
+    DateTimePicker->setCalendarPopup(true);
+    DateTimePicker->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    edt_anatime = makeEdit(panel_basdata, "edt_anatime", "", 255);
+    edt_FD = makeEdit(panel_basdata, "edt_FD", "", 255);
+    edt_junction = makeEdit(panel_basdata, "edt_junction", "", 255);
+    edt_jurisdict = makeEdit(panel_basdata, "edt_jurisdict", "", 255);
+    edt_anayear = makeEdit(panel_basdata, "edt_anayear", "", 255);
+    edt_prodescript = makeEdit(panel_basdata, "edt_prodescript", "", 255);
+    const std::pair<const char*, QWidget*> fields[] = {
+        {"edt_anaman", edt_anaman},
+        {"edt_compan", edt_compan},
+        {"DateTimePicker", DateTimePicker},
+        {"edt_anatime", edt_anatime},
+        {"edt_FD", edt_FD},
+        {"edt_junction", edt_junction},
+        {"edt_jurisdict", edt_jurisdict},
+        {"edt_anayear", edt_anayear},
+    };
+    // The Chinese edition explains the site texts in their hints; the English one has none.
+    auto hint = [](const QString& name) { return childFormCaptions().value("hint:" + name); };
+    edt_prodescript->setToolTip(hint("edt_prodescript"));
+    int i = 0;
+    for (const auto& [name, widget] : fields) {
+        widget->setToolTip(hint(name));
+        grid->addWidget(caption(name), i / 3, (i % 3) * 2);
+        grid->addWidget(widget, i / 3, (i % 3) * 2 + 1);
+        ++i;
+    }
+    grid->addWidget(caption("edt_prodescript"), 3, 0);
+    grid->addWidget(edt_prodescript, 3, 1, 1, 4);
+    grid->addWidget(btn_hide, 3, 5);
+}
+
+void TChiForm::buildGeometry() {
+    gbox_geo = makeBox(data_area, "gbox_geo", {8, 193, 350, 222});
+    auto* grid = new QGridLayout(gbox_geo);
+    edt_lannum = makeNumberEdit(gbox_geo, "edt_lannum", "2", 1);
+    edt_vfpcu = makeNumberEdit(gbox_geo, "edt_vfpcu", "1.5", 4);
+    edt_vffw = makeNumberEdit(gbox_geo, "edt_vffw", "1.0", 4);
+    edt_vffp = makeNumberEdit(gbox_geo, "edt_vffp", "1.0", 4);
+    cbo_limit = makeList(gbox_geo, "cbo_limit", {"80", "90", "100", "110"}, "100");
+    UD_lannum = makeUpDown("UD_lannum", 2, 6, 2, true, edt_lannum);
+    UD_vfpcu = makeUpDown("UD_vfpcu", 10, 100, 15, false, edt_vfpcu);
+    int row = 0;
+    for (auto [name, edit] :
+         {std::pair<const char*, QWidget*>{"edt_lannum", withUpDown(edt_lannum, UD_lannum)},
+          {"edt_vfpcu", withUpDown(edt_vfpcu, UD_vfpcu)},
+          {"edt_vffw", edt_vffw},
+          {"edt_vffp", edt_vffp}}) {
+        grid->addWidget(caption(name, 220), row, 0);
+        grid->addWidget(edit, row++, 1);
+    }
+    grid->addWidget(caption("cbo_limit", 220), row, 0);
+    grid->addWidget(cbo_limit, row, 1);
+    grid->addWidget(new QLabel("kph"), row++, 2);
+    btn_graph = new QPushButton(childFormCaptions().value("btn_graph"), gbox_geo);
+    btn_graph->setObjectName("btn_graph");
+    grid->addWidget(btn_graph, row, 0, 1, 3);
+    grid->setColumnStretch(0, 1);
+    connect(btn_graph, &QPushButton::clicked, this,
+            [this] { platform::guarded([this] { btn_graphClick(); }); });
+}
+
+void TChiForm::buildFlowData() {
+    gbox_flowdata = makeBox(data_area, "gbox_flowdata", {365, 193, 340, 296});
+    auto* grid = new QGridLayout(gbox_flowdata);
+    medt_fflow = makeNumberEdit(gbox_flowdata, "medt_fflow", "0", 5);
+    medt_vrflow = makeNumberEdit(gbox_flowdata, "medt_vrflow", "0", 4);
+    edt_vfPHF = makeNumberEdit(gbox_flowdata, "edt_vfPHF", "0.90", 4);
+    edt_vrPHF = makeNumberEdit(gbox_flowdata, "edt_vrPHF", "0.9", 4);
+    medt_vfp15 = makeNumberEdit(gbox_flowdata, "medt_vfp15", "0", 5);
+    medt_vrp15 = makeNumberEdit(gbox_flowdata, "medt_vrp15", "0", 5);
+    edt_vfhea = makeNumberEdit(gbox_flowdata, "edt_vfhea", "20", 3);
+    edt_vrhea = makeNumberEdit(gbox_flowdata, "edt_vrhea", "20", 3);
+    UD_vfPHF = makeUpDown("UD_vfPHF", 25, 100, 90, false, edt_vfPHF);
+    UD_vrPHF = makeUpDown("UD_vrPHF", 25, 100, 90, false, edt_vrPHF);
+    UD_vfhea = makeUpDown("UD_vfhea", 0, 100, 20, true, edt_vfhea);
+    UD_vrhea = makeUpDown("UD_vrhea", 0, 100, 20, true, edt_vrhea);
+    grid->addWidget(caption("colMain"), 0, 1, Qt::AlignCenter);
+    grid->addWidget(caption("colRamp"), 0, 2, Qt::AlignCenter);
+    const std::tuple<const char*, QWidget*, QWidget*> rows[] = {
+        {"medt_fflow", medt_fflow, medt_vrflow},
+        {"edt_vfPHF", withUpDown(edt_vfPHF, UD_vfPHF), withUpDown(edt_vrPHF, UD_vrPHF)},
+        {"medt_vfp15", medt_vfp15, medt_vrp15},
+        {"edt_vfhea", withUpDown(edt_vfhea, UD_vfhea), withUpDown(edt_vrhea, UD_vrhea)},
+    };
+    int row = 1;
+    for (const auto& [name, mainEdit, rampEdit] : rows) {
+        grid->addWidget(caption(name, 150), row, 0);
+        grid->addWidget(mainEdit, row, 1);
+        grid->addWidget(rampEdit, row++, 2);
+    }
+    lab_Qfc1 = makeResult(gbox_flowdata, "lab_Qfc1");
+    lab_Qft = makeResult(gbox_flowdata, "lab_Qft");
+    lab_Qrc = makeResult(gbox_flowdata, "lab_Qrc");
+    lab_Qrt = makeResult(gbox_flowdata, "lab_Qrt");
+    const std::tuple<const char*, QLabel*, const char*, QLabel*> readOuts[] = {
+        {"Qfc=", lab_Qfc1, "Qrc=", lab_Qrc}, {"Qft=", lab_Qft, "Qrt=", lab_Qrt}};
+    for (const auto& [mainName, mainLabel, rampName, rampLabel] : readOuts) {
+        auto* mainCell = new QWidget;
+        auto* mainRow = new QHBoxLayout(mainCell);
+        mainRow->setContentsMargins(0, 0, 0, 0);
+        mainRow->addWidget(new QLabel(mainName));
+        mainRow->addWidget(mainLabel, 1);
+        auto* rampCell = new QWidget;
+        auto* rampRow = new QHBoxLayout(rampCell);
+        rampRow->setContentsMargins(0, 0, 0, 0);
+        rampRow->addWidget(new QLabel(rampName));
+        rampRow->addWidget(rampLabel, 1);
+        grid->addWidget(mainCell, row, 1);
+        grid->addWidget(rampCell, row++, 2);
+    }
+    grid->setColumnStretch(0, 1);
+}
+
+void TChiForm::buildDesignLevel() {
+    gbox_lev = makeBox(data_area, "gbox_lev", {8, 424, 350, 63});
+    gbox_lev->setTitle("");
+    auto* row = new QHBoxLayout(gbox_lev);
+    cbo_lev = makeList(gbox_lev, "cbo_lev", {"A", "B", "C", "D", "E", "F"}, "C");
+    cbo_lev2 = makeList(gbox_lev, "cbo_lev2", {"1", "2", "3", "4", "5", "6"}, "1");
+    row->addWidget(caption("cbo_lev"));
+    row->addWidget(cbo_lev);
+    row->addWidget(cbo_lev2);
+    if (!childFormCaptions().value("cbo_lev2").isEmpty())
+        row->addWidget(caption("cbo_lev2"));
+    row->addStretch(1);
+}
+
+void TChiForm::buildInnerFlow() {
+    gbox_innerflow = makeBox(data_area, "gbox_innerflow", {365, 495, 340, 128});
+    auto* grid = new QGridLayout(gbox_innerflow);
+    edt_small_percent = makeNumberEdit(gbox_innerflow, "edt_small_percent", "60", 3);
+    edt_heavy_percent = makeNumberEdit(gbox_innerflow, "edt_heavy_percent", "75", 3);
+    edt_rate = makeNumberEdit(gbox_innerflow, "edt_rate", "85", 3);
+    UD_small_percent = makeUpDown("UD_small_percent", 0, 100, 60, true, edt_small_percent);
+    UD_heavy_percent = makeUpDown("UD_heavy_percent", 0, 100, 75, true, edt_heavy_percent);
+    UD_rate = makeUpDown("UD_rate", 0, 100, 85, true, edt_rate);
+    int row = 0;
+    for (auto [name, edit] :
+         {std::pair<const char*, QWidget*>{"edt_small_percent",
+                                           withUpDown(edt_small_percent, UD_small_percent)},
+          {"edt_heavy_percent", withUpDown(edt_heavy_percent, UD_heavy_percent)},
+          {"edt_rate", withUpDown(edt_rate, UD_rate)}}) {
+        grid->addWidget(caption(name, 205), row, 0);
+        grid->addWidget(edit, row, 1);
+        grid->addWidget(new QLabel("%"), row++, 2);
+    }
+    grid->setColumnStretch(0, 1);
+}
+
+void TChiForm::buildResults() {
+    // Nothing is placed below the results, so the English edition's longer captions get the
+    // height they need.
+    gbox_result = makeBox(data_area, "gbox_result", {8, 658, 697, isEnglish() ? 215 : 165});
+    auto* grid = new QGridLayout(gbox_result);
+    lab_Qac = makeResult(gbox_result, "lab_Qac");
+    lab_check = makeResult(gbox_result, "lab_check");
+    lab_Pt = makeResult(gbox_result, "lab_Pt");
+    lab_fhv = makeResult(gbox_result, "lab_fhv");
+    lab_qe = makeResult(gbox_result, "lab_qe");
+    lab_vc = makeResult(gbox_result, "lab_vc");
+    lab_avsshow = makeResult(gbox_result, "lab_avsshow");
+    lab_bpershow = makeResult(gbox_result, "lab_bpershow");
+    lab_bpershow->hide();
+    lab_levshow = makeResult(gbox_result, "lab_levshow");
+    lab_suggest = makeResult(gbox_result, "lab_suggest");
+    lab_suggest->setStyleSheet("color: maroon; font-weight: bold;");
+    const std::tuple<const char*, QLabel*, const char*> cells[] = {
+        {"lab_check", lab_check, "pcphpl"},
+        {"lab_vc", lab_vc, ""},
+        {"lab_qe", lab_qe, "pcphpl"},
+        {"lab_levshow", lab_levshow, ""},
+        {"lab_avsshow", lab_avsshow, "kph"},
+        {"lab_Qac", lab_Qac, "pcphpl"},
+        {"lab_Pt", lab_Pt, "%"},
+        {"lab_fhv", lab_fhv, ""},
+    };
+    int i = 0;
+    for (const auto& [name, label, unit] : cells) {
+        const int row = i / 2;
+        const int column = (i % 2) * 3;
+        grid->addWidget(caption(name, column == 0 ? 290 : 170), row, column);
+        grid->addWidget(label, row, column + 1);
+        grid->addWidget(new QLabel(unit), row, column + 2);
+        ++i;
+    }
+    grid->addWidget(caption("lab_suggest"), 4, 0);
+    grid->addWidget(lab_suggest, 4, 1, 1, 5);
+    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(3, 1);
+}
+
+std::vector<platform::Edit*> TChiForm::editingEdits() const {
+    return {edt_anaman,    edt_compan,        edt_anatime,      edt_FD,     edt_junction,
+            edt_jurisdict, edt_anayear,       edt_prodescript,  edt_lannum, medt_fflow,
+            medt_vrflow,   edt_vfPHF,         edt_vrPHF,        medt_vfp15, medt_vrp15,
+            edt_vfhea,     edt_vrhea,         edt_vfpcu,        edt_rate,   edt_vffw,
+            edt_vffp,      edt_small_percent, edt_heavy_percent};
+}
+
+std::vector<platform::Edit*> TChiForm::promptedEdits() const {
+    return {
+        edt_anaman,        edt_compan,        edt_anatime, edt_FD,     edt_junction, edt_jurisdict,
+        edt_anayear,       edt_prodescript,   edt_lannum,  medt_fflow, medt_vrflow,  edt_vfPHF,
+        edt_vrPHF,         medt_vfp15,        medt_vrp15,  edt_vfhea,  edt_vrhea,    edt_vffw,
+        edt_small_percent, edt_heavy_percent, edt_vfpcu,   edt_vffp,   edt_rate};
+}
+
+void TChiForm::FormCreate() {
+    help_path = QCoreApplication::applicationDirPath() + "/DUVAK2001HELP.chm";
+    EnableFrameCommands();
+    DateTimePicker->setDate(platform::localNow().date());
+    std::fill(std::begin(changed_flags), std::end(changed_flags), 0);
+    design_changed = 0;
+    date_changed = 0;
+    report_path = state->report.path();
+    state->report.write({});
+    if (MainForm->is_opening == 0 && MainForm->ana_type == 0)
+        panel_title->setText(childFormCaptions().value("newTitle"));
+    WriteReport();
+    state->pflow = readFlowSpeedCurve(MainForm->pflow_path);
+    state->speed_table = LoadSpeedTable(MainForm->inner_path);
+    WriteReport();
+    FlowSpeedChart::draw(*Chart1, state->pflow, 0);
+    BuildShortcutCombo(gbox_geo, gbox_lev, gbox_flowdata, gbox_innerflow, gbox_result);
+    auto_mode = 1;
+    Calculate();
+
+    connect(HContent, &QAction::triggered, this, &TChiForm::HContentClick);
+    connect(HIndex, &QAction::triggered, this, &TChiForm::HIndexClick);
+    connect(HAbout, &QAction::triggered, this, &TChiForm::HAboutClick);
+}
+
+void TChiForm::Calculate() {
+    const MergeInputs inputs{
+        edt_small_percent->text(), edt_heavy_percent->text(), medt_vfp15->text(),
+        edt_vfhea->text(),         medt_vrp15->text(),        edt_vrhea->text(),
+        edt_rate->text(),          edt_vfpcu->text(),         edt_vffp->text(),
+        edt_vffw->text(),          edt_lannum->text(),        cbo_limit->currentText(),
+        cbo_lev->currentText(),    cbo_lev2->currentText()};
+    MergeResults results;
+    // Labels computed before a conversion error keep their new captions, as the error stops the
+    // calculation only where it happened.
+    auto apply = [&] {
+        const std::pair<const std::optional<QString>*, QLabel*> labels[] = {
+            {&results.Qfc1, lab_Qfc1},       {&results.Qft, lab_Qft},
+            {&results.Qrc, lab_Qrc},         {&results.Qrt, lab_Qrt},
+            {&results.Qac, lab_Qac},         {&results.check, lab_check},
+            {&results.fhv, lab_fhv},         {&results.Pt, lab_Pt},
+            {&results.qe, lab_qe},           {&results.vc, lab_vc},
+            {&results.avsshow, lab_avsshow}, {&results.bpershow, lab_bpershow},
+            {&results.levshow, lab_levshow}, {&results.suggest, lab_suggest},
+        };
+        for (const auto& [value, label] : labels)
+            if (*value)
+                label->setText(**value);
+        if (results.chartFlow)
+            FlowSpeedChart::draw(*Chart1, state->pflow, *results.chartFlow);
+    };
+    try {
+        CalculateMerge(inputs, state->speed_table, results);
+    } catch (...) {
+        apply();
+        throw;
+    }
+    apply();
+}
+
+void TChiForm::WriteReport() {
+    OnRampReportTexts texts;
+    texts.edition = edition();
+    texts.logo_path = MainForm->logo_path;
+    texts.small_logo_path = MainForm->small_logo_path;
+    texts.site = {panel_title->text(),
+                  edt_anaman->text(),
+                  edt_FD->text(),
+                  edt_compan->text(),
+                  edt_jurisdict->text(),
+                  DateTimePicker->date().toString(QLocale().dateFormat(QLocale::ShortFormat)),
+                  edt_anatime->text(),
+                  edt_anayear->text(),
+                  edt_prodescript->text()};
+    texts.edt_lannum = edt_lannum->text();
+    texts.edt_vfpcu = edt_vfpcu->text();
+    texts.edt_vffw = edt_vffw->text();
+    texts.edt_vffp = edt_vffp->text();
+    texts.cbo_lev = cbo_lev->currentText();
+    texts.cbo_lev2 = cbo_lev2->currentText();
+    texts.cbo_limit = cbo_limit->currentText();
+    texts.medt_fflow = medt_fflow->text();
+    texts.medt_vrflow = medt_vrflow->text();
+    texts.edt_vfPHF = edt_vfPHF->text();
+    texts.edt_vrPHF = edt_vrPHF->text();
+    texts.medt_vfp15 = medt_vfp15->text();
+    texts.medt_vrp15 = medt_vrp15->text();
+    texts.edt_vfhea = edt_vfhea->text();
+    texts.edt_vrhea = edt_vrhea->text();
+    texts.lab_Qfc1 = lab_Qfc1->text();
+    texts.lab_Qrc = lab_Qrc->text();
+    texts.lab_Qft = lab_Qft->text();
+    texts.lab_Qrt = lab_Qrt->text();
+    texts.edt_small_percent = edt_small_percent->text();
+    texts.edt_rate = edt_rate->text();
+    texts.edt_heavy_percent = edt_heavy_percent->text();
+    texts.lab_Qac = lab_Qac->text();
+    texts.lab_Pt = lab_Pt->text();
+    texts.lab_fhv = lab_fhv->text();
+    texts.lab_check = lab_check->text();
+    texts.lab_vc = lab_vc->text();
+    texts.lab_qe = lab_qe->text();
+    texts.lab_levshow = lab_levshow->text();
+    texts.lab_avsshow = lab_avsshow->text();
+    texts.lab_suggest = lab_suggest->text();
+    if (state->report.write(onRampReport(texts)))
+        CppWeb->navigate(report_path);
+}
+
+void TChiForm::btn_comClick() {
+    MarkDirty();
+    Calculate();
+    WriteReport();
+}
+
+void TChiForm::btn_graphClick() {
+    GraForm->LoadSketch(childFormCaptions().value("sketchTitle"), MainForm->merge_bmp_path);
+    GraForm->exec();
+}
+
+void TChiForm::HContentClick() {
+    platform::help().show(help_path, platform::HelpCommand::Contents);
+}
+
+void TChiForm::HIndexClick() {
+    platform::help().show(help_path, platform::HelpCommand::Index);
+}
+
+void TChiForm::HAboutClick() {
+    AboutBox->exec();
+}
+
+bool TChiForm::saveThroughFrame() {
+    return MainForm->FileSave();
+}
+
+void registerOnRampWindow() {
+    registerAnalysisWindow(kOnRampKind, [] { return new TChiForm; });
+}

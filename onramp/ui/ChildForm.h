@@ -1,0 +1,126 @@
+#pragma once
+// The window of one on-ramp junction and merge-area case.
+#include "app/ui/AnalysisWindow.h"
+
+#include <QString>
+#include <memory>
+
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class InputProtocol;
+
+namespace platform {
+class Edit;
+class UpDown;
+} // namespace platform
+
+class TChiForm : public AnalysisWindow {
+    Q_OBJECT
+public:
+    explicit TChiForm(QWidget* parent = nullptr);
+    ~TChiForm() override;
+
+    // Site description.
+    platform::Edit* edt_anaman = nullptr;
+    platform::Edit* edt_compan = nullptr;
+    QDateEdit* DateTimePicker = nullptr;
+    platform::Edit* edt_anatime = nullptr;
+    platform::Edit* edt_FD = nullptr;
+    platform::Edit* edt_junction = nullptr;
+    platform::Edit* edt_jurisdict = nullptr;
+    platform::Edit* edt_anayear = nullptr;
+    platform::Edit* edt_prodescript = nullptr;
+    // Geometry and factors.
+    QGroupBox* gbox_geo = nullptr;
+    platform::Edit* edt_lannum = nullptr;
+    platform::Edit* edt_vfpcu = nullptr;
+    platform::Edit* edt_vffw = nullptr;
+    platform::Edit* edt_vffp = nullptr;
+    platform::UpDown* UD_lannum = nullptr;
+    platform::UpDown* UD_vfpcu = nullptr;
+    QComboBox* cbo_limit = nullptr;
+    QPushButton* btn_graph = nullptr;
+    // Demand at the merge point.
+    QGroupBox* gbox_flowdata = nullptr;
+    platform::Edit* medt_fflow = nullptr;
+    platform::Edit* medt_vrflow = nullptr;
+    platform::Edit* edt_vfPHF = nullptr;
+    platform::Edit* edt_vrPHF = nullptr;
+    platform::Edit* medt_vfp15 = nullptr;
+    platform::Edit* medt_vrp15 = nullptr;
+    platform::Edit* edt_vfhea = nullptr;
+    platform::Edit* edt_vrhea = nullptr;
+    platform::UpDown* UD_vfPHF = nullptr;
+    platform::UpDown* UD_vrPHF = nullptr;
+    platform::UpDown* UD_vfhea = nullptr;
+    platform::UpDown* UD_vrhea = nullptr;
+    QLabel* lab_Qfc1 = nullptr;
+    QLabel* lab_Qft = nullptr;
+    QLabel* lab_Qrc = nullptr;
+    QLabel* lab_Qrt = nullptr;
+    // Design level.
+    QGroupBox* gbox_lev = nullptr;
+    QComboBox* cbo_lev = nullptr;
+    QComboBox* cbo_lev2 = nullptr;
+    // Inner-lane shares.
+    QGroupBox* gbox_innerflow = nullptr;
+    platform::Edit* edt_small_percent = nullptr;
+    platform::Edit* edt_heavy_percent = nullptr;
+    platform::Edit* edt_rate = nullptr;
+    platform::UpDown* UD_small_percent = nullptr;
+    platform::UpDown* UD_heavy_percent = nullptr;
+    platform::UpDown* UD_rate = nullptr;
+    // Results.
+    QGroupBox* gbox_result = nullptr;
+    QLabel* lab_Qac = nullptr;
+    QLabel* lab_check = nullptr;
+    QLabel* lab_Pt = nullptr;
+    QLabel* lab_fhv = nullptr;
+    QLabel* lab_qe = nullptr;
+    QLabel* lab_vc = nullptr;
+    QLabel* lab_avsshow = nullptr;
+    QLabel* lab_bpershow = nullptr;
+    QLabel* lab_levshow = nullptr;
+    QLabel* lab_suggest = nullptr;
+
+    void Calculate() override;
+    void WriteReport() override;
+    void btn_comClick();
+    void btn_graphClick();
+    void HContentClick();
+    void HIndexClick();
+    void HAboutClick();
+    InputProtocol* protocol = nullptr;
+
+protected:
+    std::vector<platform::Edit*> promptedEdits() const override;
+
+    std::vector<platform::Edit*> savedEdits() const override;
+
+public:
+    std::vector<platform::Edit*> editingEdits() const override;
+    std::vector<platform::Edit*> requiredEdits() const override;
+    bool SaveProjectFile(const QString& path) override;
+    void ReadProjectFile(TokenReader& tokens) override;
+
+protected:
+    bool saveThroughFrame() override;
+
+private:
+    void FormCreate();
+    void buildSiteDescription();
+    void buildGeometry();
+    void buildFlowData();
+    void buildDesignLevel();
+    void buildInnerFlow();
+    void buildResults();
+
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+// Makes the frame create this window for on-ramp cases.
+void registerOnRampWindow();

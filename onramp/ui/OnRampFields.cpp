@@ -1,0 +1,266 @@
+#include "onramp/ui/OnRampFields.h"
+
+#include "app/core/Edition.h"
+#include "app/core/PeakRates.h"
+#include "app/ui/InputProtocol.h"
+#include "forms/OnRampFieldTexts.h"
+#include "onramp/ui/ChildForm.h"
+#include "platform/edit.h"
+#include "platform/numbers.h"
+#include "platform/updown.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+
+// Inner-lane shares of cars and heavy vehicles by the number of main lanes.
+void sharesByLanes(TChiForm& w, int lanes) {
+    static const struct {
+        int lanes;
+        const char* cars;
+        const char* heavy;
+    } table[] = {{2, "60", "75"}, {3, "43", "0"}, {4, "35", "0"}, {5, "28", "0"}, {6, "22", "0"}};
+    for (const auto& row : table) {
+        if (row.lanes == lanes) {
+            w.edt_small_percent->setText(row.cars);
+            w.edt_heavy_percent->setText(row.heavy);
+        }
+    }
+}
+
+void copyRampToMainLine(TChiForm& w) {
+    w.medt_fflow->setText(w.medt_vrflow->text());
+    w.medt_vfp15->setText(w.medt_vrp15->text());
+    w.lab_Qfc1->setText(w.lab_Qrc->text());
+    w.lab_Qft->setText(w.lab_Qrt->text());
+}
+
+void clearRamp(TChiForm& w) {
+    w.medt_vrflow->setText("0");
+    w.medt_vrp15->setText("0");
+    w.lab_Qrc->setText("0");
+    w.lab_Qrt->setText("0");
+}
+
+NumericField describe(platform::Edit* edit, const QString& reset, bool point) {
+    const FieldTexts& texts = onRampFieldTexts().fields.value(edit->objectName());
+    NumericField field;
+    field.edit = edit;
+    field.resetText = reset;
+    field.decimalPoint = point;
+    field.emptyMessage = texts.empty;
+    field.lengthMessage = texts.length;
+    edit->setToolTip(texts.hint);
+    return field;
+}
+
+void setRange(NumericField& field, double lower, double upper, FieldBound::Kind kind) {
+    const FieldTexts& texts = onRampFieldTexts().fields.value(field.edit->objectName());
+    field.lower = FieldBound{lower, kind, texts.lower};
+    field.upper = FieldBound{upper, kind, texts.upper};
+}
+
+void setUpDown(NumericField& field, platform::UpDown* upDown, int position, bool free = false,
+               double scale = 1, int digits = 0) {
+    field.upDown = upDown;
+    field.defaultPosition = position;
+    field.freeUpDown = free;
+    field.scale = scale;
+    field.digits = digits;
+    upDown->setToolTip(field.edit->toolTip());
+}
+
+void setHelp(NumericField& field, int zh, int en) {
+    field.helpZh = zh;
+    field.helpEn = en;
+}
+
+// The flows of one side: the hourly flow and the peak 15-minute rate, coupled through the
+// side's peak hour factor; a refusal of either clears both and the side's demand read-outs.
+void describeFlows(TChiForm& w, InputProtocol& p, bool main) {
+    platform::Edit* flow = main ? w.medt_fflow : w.medt_vrflow;
+    platform::Edit* rate = main ? w.medt_vfp15 : w.medt_vrp15;
+    platform::Edit* factor = main ? w.edt_vfPHF : w.edt_vrPHF;
+    QLabel* cars = main ? w.lab_Qfc1 : w.lab_Qrc;
+    QLabel* heavy = main ? w.lab_Qft : w.lab_Qrt;
+    const OnRampFieldTexts& texts = onRampFieldTexts();
+    const bool english = isEnglish();
+
+    NumericField hourly = describe(flow, "0", false);
+    hourly.recalculateAfterRefusal = false;
+    hourly.resetCompanions = [=] {
+        rate->setText("0");
+        cars->setText("0");
+        heavy->setText("0");
+    };
+    // Only the ramp rate written from the ramp flow keeps five digits.
+    hourly.accept = [=](bool) {
+        rate->setText(peakRateFromFlow(flow->text(), factor->text(), main ? 6 : 5));
+    };
+    setHelp(hourly, 10002, 50018);
+
+    NumericField peak = describe(rate, "0", false);
+    peak.recalculateAfterRefusal = false;
+    peak.resetCompanions = [=] {
+        flow->setText("0");
+        cars->setText("0");
+        heavy->setText("0");
+    };
+    peak.accept = [=](bool) { flow->setText(flowFromPeakRate(rate->text(), factor->text())); };
+    setHelp(peak, 10070, 0);
+
+    if (english) {
+        TChiForm* win = &w;
+        hourly.crossCheck = [=] {
+            const int mainFlow = platform::textToInt(win->medt_fflow->text());
+            const int rampFlow = platform::textToInt(win->medt_vrflow->text());
+            if (mainFlow >= rampFlow)
+                return true;
+            InputProtocol::warn(main ? texts.mainFlowBelowRamp : texts.rampFlowAboveMain);
+            main ? copyRampToMainLine(*win) : clearRamp(*win);
+            return false;
+        };
+        peak.crossCheck = [=] {
+            const int mainRate = platform::textToInt(win->medt_vfp15->text());
+            const int rampRate = platform::textToInt(win->medt_vrp15->text());
+            if (mainRate >= rampRate)
+                return true;
+            InputProtocol::warn(texts.mainRateBelowRamp);
+            main ? copyRampToMainLine(*win) : clearRamp(*win);
+            return false;
+        };
+    }
+    p.addNumeric(std::move(hourly));
+    p.addNumeric(std::move(peak));
+}
+
+// A peak hour factor with its free up-down; it writes its side's 15-minute rate.
+void describeFactor(TChiForm& w, InputProtocol& p, bool main) {
+    platform::Edit* flow = main ? w.medt_fflow : w.medt_vrflow;
+    platform::Edit* rate = main ? w.medt_vfp15 : w.medt_vrp15;
+    platform::Edit* factor = main ? w.edt_vfPHF : w.edt_vrPHF;
+    platform::UpDown* upDown = main ? w.UD_vfPHF : w.UD_vrPHF;
+    const OnRampFieldTexts& texts = onRampFieldTexts();
+    const FieldTexts& own = texts.fields.value(factor->objectName());
+
+    NumericField field = describe(factor, "0.9", true);
+    setRange(field, 0.25, 1.0, FieldBound::Decimal);
+    field.recommended = RecommendedRange{0.75, std::nullopt, own.question, "0.90"};
+    setUpDown(field, upDown, 90, true, 0.01, 4);
+    field.changedFlag = main ? 0 : 1;
+    auto writeRate = [=] { rate->setText(peakRateFromFlow(flow->text(), factor->text(), 6)); };
+    field.resetCompanions = writeRate;
+    field.accept = [=](bool) {
+        upDown->setPosition(int(platform::decimalCeiling(factor->text(), 100)));
+        writeRate();
+    };
+    field.upDownCouplings = writeRate;
+    setHelp(field, 10071, 50047);
+
+    if (isEnglish()) {
+        TChiForm* win = &w;
+        auto check = [=](const QString& message) {
+            return [=] {
+                const float sideRate = unroundedPeakRate(flow->text(), factor->text());
+                const float other =
+                    platform::textToFloat((main ? win->medt_vrp15 : win->medt_vfp15)->text());
+                if (main ? other <= sideRate : other >= sideRate)
+                    return true;
+                InputProtocol::warn(message);
+                main ? copyRampToMainLine(*win) : clearRamp(*win);
+                factor->setText("0.9");
+                upDown->setPosition(90);
+                return false;
+            };
+        };
+        field.crossCheck = check(main ? texts.mainFactorCheck : texts.rampFactorCheck);
+        field.upDownCrossCheck = check(main ? texts.mainFactorUpDownCheck : texts.rampFactorCheck);
+    }
+    p.addNumeric(std::move(field));
+}
+
+void describeHeavyShare(InputProtocol& p, platform::Edit* edit, platform::UpDown* upDown) {
+    NumericField field = describe(edit, "20", false);
+    setRange(field, 0, 100, FieldBound::Integer);
+    field.recommended = RecommendedRange{
+        15, 30, onRampFieldTexts().fields.value(edit->objectName()).question, "20"};
+    setUpDown(field, upDown, 20);
+    field.accept = [=](bool answeredYes) {
+        if (answeredYes)
+            upDown->setPosition(int(platform::decimalCeiling(edit->text(), 1)));
+    };
+    setHelp(field, 10002, 50052);
+    p.addNumeric(std::move(field));
+}
+
+void describeFactorField(InputProtocol& p, platform::Edit* edit, int helpZh) {
+    NumericField field = describe(edit, "1.0", true);
+    // The messages say 0.01, the test has always been 0.009.
+    setRange(field, 0.009, 1.0, FieldBound::Decimal);
+    setHelp(field, helpZh, 50053);
+    p.addNumeric(std::move(field));
+}
+
+void describePercent(InputProtocol& p, platform::Edit* edit, platform::UpDown* upDown,
+                     const QString& reset, int position) {
+    NumericField field = describe(edit, reset, false);
+    setRange(field, 0, 100, FieldBound::Integer);
+    setUpDown(field, upDown, position);
+    setHelp(field, 10002, 50052);
+    p.addNumeric(std::move(field));
+}
+
+} // namespace
+
+void attachOnRampFields(TChiForm& w, InputProtocol& p) {
+    describeFlows(w, p, true);
+    describeFlows(w, p, false);
+    describeFactor(w, p, true);
+    describeFactor(w, p, false);
+    describeHeavyShare(p, w.edt_vfhea, w.UD_vfhea);
+    describeHeavyShare(p, w.edt_vrhea, w.UD_vrhea);
+
+    NumericField lanes = describe(w.edt_lannum, "2", false);
+    setRange(lanes, 2, 6, FieldBound::Integer);
+    setUpDown(lanes, w.UD_lannum, 2);
+    TChiForm* win = &w;
+    lanes.resetCompanions = [win] { sharesByLanes(*win, 2); };
+    lanes.accept = [win](bool) {
+        sharesByLanes(*win, platform::textToInt(win->edt_lannum->text()));
+    };
+    lanes.upDownCouplings = [win] { sharesByLanes(*win, win->UD_lannum->Position()); };
+    setHelp(lanes, 10002, 50018);
+    // The Chinese up-down's hint lacks the edit's last blank.
+    if (!isEnglish())
+        w.UD_lannum->setToolTip(w.edt_lannum->toolTip().trimmed());
+    p.addNumeric(std::move(lanes));
+
+    NumericField pce = describe(w.edt_vfpcu, "1.5", true);
+    setRange(pce, 1.0, 10.0, FieldBound::Decimal);
+    setUpDown(pce, w.UD_vfpcu, 15, true, 0.1, 3);
+    pce.changedFlag = 2;
+    pce.accept = [win](bool) {
+        win->UD_vfpcu->setPosition(int(platform::decimalCeiling(win->edt_vfpcu->text(), 10)));
+    };
+    setHelp(pce, 10066, 50053);
+    p.addNumeric(std::move(pce));
+
+    describeFactorField(p, w.edt_vffw, 10002);
+    describeFactorField(p, w.edt_vffp, 10002);
+    describePercent(p, w.edt_small_percent, w.UD_small_percent, "60", 60);
+    describePercent(p, w.edt_heavy_percent, w.UD_heavy_percent, "75", 75);
+    describePercent(p, w.edt_rate, w.UD_rate, "85", 85);
+
+    const std::pair<platform::Edit*, int> sites[] = {
+        {w.edt_anaman, 50008},  {w.edt_compan, 50009},     {w.edt_jurisdict, 50010},
+        {w.edt_anatime, 50011}, {w.edt_FD, 50012},         {w.edt_junction, 50013},
+        {w.edt_anayear, 50015}, {w.edt_prodescript, 50016}};
+    for (const auto& [edit, helpEn] : sites)
+        p.addSiteText(edit, 10002, helpEn);
+    p.addDatePicker(w.DateTimePicker, 10002, 50014);
+    for (QComboBox* combo : {w.cbo_lev, w.cbo_lev2, w.cbo_limit}) {
+        combo->setToolTip(onRampFieldTexts().comboHint);
+        p.addCombo(combo, 10002);
+    }
+}

@@ -1,0 +1,389 @@
+#include "app/core/RecentList.h"
+#include "app/ui/HistoryMenu.h"
+#include "platform/codepage.h"
+#include "support/FrameEnvironment.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <map>
+#include <vector>
+
+using platform::cp950::encode;
+
+namespace {
+
+class RecentListTest : public testing::Test, protected FrameEnvironment {
+protected:
+    // A project file in the working folder, written at a local time (now when invalid).
+    QString project(const QString& name, const QDateTime& written = {}) const {
+        const QString path = sandbox.work() + "/" + name;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        if (written.isValid()) {
+            EXPECT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
+        }
+        return path;
+    }
+    // A path in the working folder with no file behind it.
+    QString missing(const QString& name) const { return sandbox.work() + "/" + name; }
+
+    QString iniPath() const { return sandbox.work() + "/kebfile.ini"; }
+    void writeIni(const QByteArray& bytes) const { sandbox.write("work/kebfile.ini", bytes); }
+    QByteArray iniBytes() const {
+        QFile file(iniPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+    }
+};
+
+RecentList listOf(const std::vector<QString>& paths) {
+    RecentList list;
+    std::copy(paths.begin(), paths.end(), list.slot.begin());
+    return list;
+}
+
+std::vector<QString> pathsOf(const RecentList& list) {
+    return {list.slot.begin(), list.slot.begin() + list.Count()};
+}
+
+QDateTime at(int y, int mo, int d, int h, int mi, int s) {
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s));
+}
+
+struct Menu {
+    Menu() {
+        for (QAction*& item : items) {
+            item = new QAction(&owner);
+            item->setVisible(false);
+        }
+        separator->setVisible(false);
+    }
+    std::vector<QString> captions() const {
+        std::vector<QString> list;
+        for (QAction* item : items)
+            if (item->isVisible())
+                list.push_back(item->text());
+        return list;
+    }
+    QObject owner;
+    QAction* items[10];
+    QAction* separator = new QAction(&owner);
+};
+
+} // namespace
+
+TEST_F(RecentListTest, ReadsTheEntriesByTheFilesWordRules) {
+    QStringList twelve;
+    for (int i = 1; i <= 12; ++i)
+        twelve << QString("/w/p%1.KEB?").arg(i);
+    twelve.last() += "?";
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        std::vector<QString> paths;
+    } cases[] = {
+        {"an empty file", "", {}},
+        {"three entries",
+         "C:\\Work\\a.KEB?\r\nD:\\Case 2\\b.KEB?\r\nC:\\x.KEB??",
+         {"C:\\Work\\a.KEB", "D:\\Case 2\\b.KEB", "C:\\x.KEB"}},
+        {"runs of white space become one blank",
+         "  C:\\My  Folder\\a.KEB?\r\n/home/u/My\t\r\n Case/b.KEB??\r\n",
+         {"C:\\My Folder\\a.KEB", "/home/u/My Case/b.KEB"}},
+        {"twelve entries",
+         twelve.join("\r\n").toLatin1(),
+         {"/w/p1.KEB", "/w/p2.KEB", "/w/p3.KEB", "/w/p4.KEB", "/w/p5.KEB", "/w/p6.KEB", "/w/p7.KEB",
+          "/w/p8.KEB", "/w/p9.KEB", "/w/p10.KEB"}},
+        {"nothing after the closing ??", "/a.KEB??\r\n/b.KEB?\r\n/c.KEB??", {"/a.KEB"}},
+        {"no closing ??, an unfinished entry last",
+         "/a.KEB?\r\n/b.KEB?\r\n/c",
+         {"/a.KEB", "/b.KEB"}},
+        {"entries without text take no slot", "?\r\n/a.KEB?\r\n??", {"/a.KEB"}},
+        {"code page 950 text", encode("/專案/許可 甲.KEB??"), {"/專案/許可 甲.KEB"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeIni(c.bytes);
+        RecentList list;
+        list.slot[0] = "left over";
+        EXPECT_EQ(ReadRecentFile(list), iniPath());
+        EXPECT_EQ(pathsOf(list), c.paths);
+        EXPECT_EQ(list.Count(), int(c.paths.size()));
+    }
+    QFile::remove(iniPath());
+    RecentList list;
+    list.slot[0] = "left over";
+    EXPECT_EQ(ReadRecentFile(list), QString());
+    EXPECT_EQ(list, RecentList());
+}
+
+TEST_F(RecentListTest, SortsNewestFirstInTwoSecondSteps) {
+    const QString a = project("a.KEB", at(2012, 5, 1, 10, 0, 0));
+    const QString b = project("b.KEB", at(2012, 5, 1, 10, 0, 1));
+    const QString c = project("c.KEB", at(2011, 12, 31, 23, 59, 59));
+    const QString d = project("d.KEB", at(2012, 5, 1, 10, 0, 2));
+    const QString e = project("e.KEB", at(2012, 4, 30, 23, 59, 59));
+    const QString gone1 = missing("gone1.KEB");
+    const QString gone2 = missing("gone2.KEB");
+    struct Case {
+        const char* name;
+        std::vector<QString> entries;
+        int n;
+        std::vector<QString> sorted;
+    } cases[] = {
+        {"equal steps keep their order", {a, b, c}, 3, {a, b, c}},
+        {"equal steps keep their order, reversed", {b, a, c}, 3, {b, a, c}},
+        {"older year last", {c, a, b}, 3, {a, b, c}},
+        {"the next step is newer", {a, b, d}, 3, {d, a, b}},
+        {"month and day before the time of day", {e, a}, 2, {a, e}},
+        {"missing files after the dated ones", {gone1, c, gone2, a}, 4, {a, c, gone1, gone2}},
+        {"only the first n slots", {c, a, d}, 2, {a, c, d}},
+        {"one slot", {c, a}, 1, {c, a}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        RecentList list = listOf(k.entries);
+        list.SortHistory(k.n);
+        EXPECT_EQ(pathsOf(list), k.sorted);
+    }
+}
+
+TEST_F(RecentListTest, AddsOnlyNewPathsAndSortsAfterAnAddition) {
+    const QString oldest = project("oldest.KEB", at(2001, 1, 1, 0, 0, 0));
+    const QString newest = project("newest.KEB", at(2030, 1, 1, 0, 0, 0));
+    std::vector<QString> ten;
+    for (int i = 0; i < 10; ++i)
+        ten.push_back(project(QString("p%1.KEB").arg(i), at(2010, 1, 1, 0, 0, 2 * (10 - i))));
+    std::vector<QString> nineAndOldest(ten.begin(), ten.end() - 1);
+    nineAndOldest.push_back(oldest);
+    std::vector<QString> newestAndNine{newest};
+    newestAndNine.insert(newestAndNine.end(), ten.begin(), ten.end() - 1);
+    const QString lower = project("case.keb", at(2020, 1, 1, 0, 0, 0));
+    const QString upper = project("case.KEB", at(2021, 1, 1, 0, 0, 0));
+    struct Case {
+        const char* name;
+        std::vector<QString> before;
+        QString added;
+        bool changed;
+        std::vector<QString> after;
+    } cases[] = {
+        {"a listed path changes nothing, not even the order",
+         {oldest, newest},
+         oldest,
+         false,
+         {oldest, newest}},
+        {"letter case makes another entry", {lower}, upper, true, {upper, lower}},
+        {"appended, then sorted", {oldest}, newest, true, {newest, oldest}},
+        {"a full list: an old file replaces slot 10 and stays last", ten, oldest, true,
+         nineAndOldest},
+        {"a full list: a new file replaces slot 10 and comes first", ten, newest, true,
+         newestAndNine},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecentList list = listOf(c.before);
+        EXPECT_EQ(list.AddRecentProject(c.added), c.changed);
+        EXPECT_EQ(pathsOf(list), c.after);
+    }
+}
+
+TEST_F(RecentListTest, WritesTheFileByteForByte) {
+    std::map<QString, QString> path;
+    for (const char* name : {"a", "c", "d", "e", "f", "g", "h", "i", "j", "甲"})
+        path[name] = project(QString(name) + ".KEB");
+    for (const char* name : {"b", "x"})
+        path[name] = missing(QString(name) + ".KEB");
+    path["q"] = project("why?.KEB");
+    path["u"] = project("é.KEB");
+    const std::vector<QString> ten{path["a"], path["b"], path["c"], path["d"], path["e"],
+                                   path["f"], path["g"], path["h"], path["i"], path["j"]};
+    enum Write { Exit, Close };
+    struct Case {
+        const char* name;
+        Write write;
+        std::vector<QString> entries;
+        QString expected; // <name> stands for the path of that name
+    } cases[] = {
+        {"exit: every entry", Exit, {path["a"], path["b"], path["c"]}, "<a>?\r\n<b>?\r\n<c>??"},
+        {"close: existing files only", Close, {path["a"], path["b"], path["c"]}, "<a>?\r\n<c>??"},
+        {"close: slot 1 missing", Close, {path["b"], path["a"], path["c"]}, "\r\n<a>?\r\n<c>??"},
+        {"close: the last slot missing", Close, {path["a"], path["c"], path["b"]}, "<a>?\r\n<c>??"},
+        {"exit: ten entries", Exit, ten,
+         "<a>?\r\n<b>?\r\n<c>?\r\n<d>?\r\n<e>?\r\n<f>?\r\n<g>?\r\n<h>?\r\n<i>?\r\n<j>??"},
+        {"close: ten entries, one missing", Close, ten,
+         "<a>?\r\n<c>?\r\n<d>?\r\n<e>?\r\n<f>?\r\n<g>?\r\n<h>?\r\n<i>?\r\n<j>??"},
+        {"exit: no entry", Exit, {}, ""},
+        {"close: no existing file", Close, {path["b"], path["x"]}, ""},
+        {"code page 950 bytes", Exit, {path["甲"]}, "<甲>??"},
+        {"paths the format cannot hold are left out",
+         Exit,
+         {path["a"], path["q"], path["u"]},
+         "<a>??"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeIni("old content");
+        const RecentList list = listOf(c.entries);
+        if (c.write == Exit)
+            WriteRecentFileAtExit(list, iniPath());
+        else
+            WriteRecentFileAtClose(list, iniPath());
+        QString expected = c.expected;
+        for (const auto& [name, p] : path)
+            expected.replace("<" + name + ">", p);
+        EXPECT_EQ(iniBytes(), encode(expected));
+    }
+}
+
+TEST_F(RecentListTest, WritesNothingWithoutTheFileOfTheStart) {
+    const RecentList list = listOf({project("a.KEB")});
+    for (const QString& ini : {QString(), iniPath()}) {
+        WriteRecentFileAtExit(list, ini);
+        WriteRecentFileAtClose(list, ini);
+        EXPECT_FALSE(QFileInfo::exists(iniPath()));
+    }
+    // A folder of that name is no file either.
+    QDir(sandbox.work()).mkdir("kebfile.ini");
+    WriteRecentFileAtExit(list, iniPath());
+    EXPECT_TRUE(QFileInfo(iniPath()).isDir());
+}
+
+TEST_F(RecentListTest, ARestartKeepsTenEntriesAndOneBlankPerRun) {
+    QStringList entries;
+    for (int i = 1; i <= 12; ++i)
+        entries << missing(QString("p%1.KEB").arg(i)) + "?";
+    entries.last() += "?";
+    writeIni(entries.join("\r\n").toLatin1());
+    RecentList list;
+    ASSERT_EQ(ReadRecentFile(list), iniPath());
+    list.slot[0] = sandbox.work() + "/My  Folder/a.KEB";
+    WriteRecentFileAtExit(list, iniPath());
+
+    RecentList again;
+    ReadRecentFile(again);
+    EXPECT_EQ(again.Count(), 10);
+    EXPECT_EQ(again.slot[0], sandbox.work() + "/My Folder/a.KEB");
+    EXPECT_EQ(again.slot[9], missing("p10.KEB"));
+}
+
+TEST_F(RecentListTest, BuildsTheMenuAtStartWithoutLookingAtTheFiles) {
+    const RecentList list =
+        listOf({project("a.KEB"), missing("gone.KEB"), project("R&D.KEB"), project("c.KEB")});
+    for (int n : {0, 11}) {
+        Menu menu;
+        BuildHistoryMenu(list, n, menu.items, menu.separator);
+        EXPECT_TRUE(menu.captions().empty());
+        EXPECT_FALSE(menu.separator->isVisible());
+    }
+    Menu menu;
+    BuildHistoryMenu(list, 4, menu.items, menu.separator);
+    EXPECT_TRUE(menu.separator->isVisible());
+    const std::vector<QString> captions{"0" + list.slot[0], "1" + list.slot[1],
+                                        "2" + sandbox.work() + "/R&&D.KEB", "3" + list.slot[3]};
+    EXPECT_EQ(menu.captions(), captions);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(menu.items[k]->data().toString(), list.slot[k]);
+}
+
+TEST_F(RecentListTest, AnAdditionShowsOnlyExistingFilesNewestFirst) {
+    const QString x = project("x.KEB", at(2015, 1, 1, 0, 0, 0));
+    const QString y = project("y.KEB", at(2016, 1, 1, 0, 0, 0));
+    const QString z = project("z.KEB", at(2017, 1, 1, 0, 0, 0));
+    RecentList list = listOf({x, y, z});
+    list.SortHistory(3);
+    Menu menu;
+    BuildHistoryMenu(list, 3, menu.items, menu.separator);
+    QFile::remove(y);
+    const QString saved = project("saved.KEB", at(2020, 1, 1, 0, 0, 0));
+
+    ASSERT_TRUE(list.AddRecentProject(saved));
+    RebuildHistoryMenu(list, list.Count(), menu.items, menu.separator);
+
+    // The deleted file has no time and sorts last.
+    EXPECT_EQ(pathsOf(list), (std::vector<QString>{saved, z, x, y}));
+    EXPECT_EQ(menu.captions(), (std::vector<QString>{"0" + saved, "1" + z, "2" + x, ""}));
+    EXPECT_TRUE(menu.separator->isVisible());
+    std::vector<QString> opened;
+    const auto open = [&](const QString& p) {
+        opened.push_back(p);
+        return true;
+    };
+    File_historyClick(menu.items[1], open);
+    File_historyClick(menu.items[3], open); // shows nothing, opens nothing
+    EXPECT_EQ(opened, std::vector<QString>{z});
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(RecentListTest, RebuildGivesItemNTheLastOfTheSurplus) {
+    const RecentList list =
+        listOf({project("a.KEB"), missing("b.KEB"), project("c.KEB"), project("d.KEB")});
+    struct Case {
+        int n;
+        std::vector<QString> captions;
+        bool separator;
+    } cases[] = {
+        {0, {}, false},
+        {11, {}, false},
+        {1, {"0" + list.slot[3]}, true},
+        {2, {"0" + list.slot[0], "1" + list.slot[3]}, true},
+        {4, {"0" + list.slot[0], "1" + list.slot[2], "2" + list.slot[3], ""}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        Menu menu;
+        BuildHistoryMenu(listOf({"/old1.KEB", "/old2.KEB", "/old3.KEB", "/old4.KEB", "/old5.KEB"}),
+                         5, menu.items, menu.separator);
+        RebuildHistoryMenu(list, c.n, menu.items, menu.separator);
+        EXPECT_EQ(menu.captions(), c.captions);
+        EXPECT_EQ(menu.separator->isVisible(), c.separator);
+        for (QAction* item : menu.items)
+            if (item->text().isEmpty()) {
+                EXPECT_FALSE(item->data().isValid());
+            }
+    }
+}
+
+TEST_F(RecentListTest, OpensOnlyTheProjectExtension) {
+    struct Case {
+        Edition edition;
+        QString path;
+        bool opens;
+        const char* text;
+        const char* caption;
+    } cases[] = {
+        {Edition::Chinese, "/w/case.KEB", true, "", ""},
+        {Edition::Chinese, "/w/case.keb", false, "檔案格式錯誤或找不到檔案，無法開啟",
+         "錯誤訊息視窗"},
+        {Edition::English, "/w/case.keb", false, "Can't find file or File is unknown type!",
+         "ERROR"},
+        {Edition::English, "/w/case.KEB.bak", false, "Can't find file or File is unknown type!",
+         "ERROR"},
+        {Edition::Chinese, "/w/cases.KEB/case", false, "檔案格式錯誤或找不到檔案，無法開啟",
+         "錯誤訊息視窗"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        setEdition(c.edition);
+        messages.boxes.clear();
+        messages.beeps.clear();
+        Menu menu;
+        BuildHistoryMenu(listOf({c.path}), 1, menu.items, menu.separator);
+        std::vector<QString> opened;
+        File_historyClick(menu.items[0], [&](const QString& p) {
+            opened.push_back(p);
+            return false;
+        });
+        EXPECT_EQ(opened.size(), c.opens ? 1u : 0u);
+        if (c.opens) {
+            EXPECT_TRUE(messages.boxes.empty());
+            EXPECT_TRUE(messages.beeps.empty());
+            continue;
+        }
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        EXPECT_EQ(messages.boxes[0].text, c.text);
+        EXPECT_EQ(messages.boxes[0].caption, c.caption);
+        EXPECT_EQ(messages.boxes[0].icon, platform::Icon::Stop);
+        EXPECT_EQ(messages.beeps, std::vector<platform::Beep>{platform::Beep::Stop});
+    }
+}

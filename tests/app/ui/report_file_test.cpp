@@ -1,0 +1,208 @@
+#include "app/core/Edition.h"
+#include "app/core/PathTable.h"
+#include "app/core/ReportFile.h"
+#include "app/core/ReportNames.h"
+#include "app/ui/WindowReportFile.h"
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+#include "support/Sandbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <sys/stat.h>
+
+using namespace platform;
+
+namespace {
+
+class ScopedClock {
+public:
+    explicit ScopedClock(QTime time) {
+        setClock([time] { return QDateTime(QDate(2024, 5, 6), time); });
+    }
+    ~ScopedClock() { setClock({}); }
+};
+
+class ScopedEdition {
+public:
+    explicit ScopedEdition(Edition value) { setEdition(value); }
+    ~ScopedEdition() { setEdition(Edition::Chinese); }
+};
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+} // namespace
+
+TEST(ReportNames, ATakenNameGetsASuffixUntilReleased) {
+    ReportNames names;
+    EXPECT_EQ(names.claim("759.htm"), "759.htm");
+    EXPECT_EQ(names.claim("759.htm"), "759-2.htm");
+    EXPECT_EQ(names.claim("759.htm"), "759-3.htm");
+    names.release("759-2.htm");
+    EXPECT_EQ(names.claim("759.htm"), "759-2.htm");
+    names.release("759.htm");
+    EXPECT_EQ(names.claim("759.htm"), "759.htm");
+    EXPECT_EQ(names.claim("760.htm"), "760.htm");
+}
+
+// The other edition writes into the same folder: its page is never taken over, while the pages of
+// this program's closed windows are reused.
+TEST(ReportNames, AFileThisProgramDidNotMakeIsPassedOver) {
+    Sandbox sandbox;
+    prepareTempReportFolder();
+    const QString folder = sandbox.tempReportFolder();
+    sandbox.write("cache/DUVAK Temp/F_temp/759.htm", "other edition");
+    ReportNames names;
+    EXPECT_EQ(names.claim("759.htm", folder), "759-2.htm");
+    EXPECT_TRUE(QFile::exists(folder + "/759-2.htm"));
+    EXPECT_EQ(contentOf(folder + "/759.htm"), "other edition");
+    names.release("759-2.htm");
+    EXPECT_EQ(names.claim("759.htm", folder), "759-2.htm");
+    // A link under the name is not followed to make the file.
+    QFile::link(sandbox.root() + "/elsewhere.htm", folder + "/760.htm");
+    EXPECT_EQ(names.claim("760.htm", folder), "760-2.htm");
+    EXPECT_FALSE(QFile::exists(sandbox.root() + "/elsewhere.htm"));
+}
+
+TEST(ReportFile, WindowsNamedInTheSameSecondOrByCollidingTimesGetFilesOfTheirOwn) {
+    const struct {
+        const char* what;
+        QTime first;
+        QTime second;
+    } cases[] = {
+        {"same second", QTime(9, 5, 7), QTime(9, 5, 7)},
+        {"01:11:01 and 01:01:11", QTime(1, 11, 1), QTime(1, 1, 11)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sandbox sandbox;
+        prepareTempReportFolder();
+        ReportNames names;
+        auto first = [&] {
+            const ScopedClock clock(c.first);
+            return std::make_unique<ReportFile>(names);
+        }();
+        const ScopedClock clock(c.second);
+        auto second = std::make_unique<ReportFile>(names);
+
+        EXPECT_EQ(QFileInfo(first->path()).dir().path(), tempReportFolder());
+        EXPECT_NE(first->path(), second->path());
+        ASSERT_TRUE(first->write("first"));
+        ASSERT_TRUE(second->write("second"));
+        EXPECT_EQ(contentOf(first->path()), "first");
+        EXPECT_EQ(contentOf(second->path()), "second");
+
+        // A closed window's name is free again; its old page is simply rewritten.
+        const QString released = first->path();
+        first.reset();
+        const ReportFile third(names);
+        EXPECT_EQ(third.path(), released);
+    }
+}
+
+TEST(ReportFile, WritingReplacesTheWholeContent) {
+    Sandbox sandbox;
+    prepareTempReportFolder();
+    ReportNames names;
+    ReportFile file(names);
+    ASSERT_TRUE(file.write({}));
+    EXPECT_TRUE(QFileInfo(file.path()).isFile());
+    EXPECT_EQ(contentOf(file.path()), "");
+    ASSERT_TRUE(file.write("a longer page\n"));
+    ASSERT_TRUE(file.write("short"));
+    EXPECT_EQ(contentOf(file.path()), "short");
+}
+
+TEST(ReportFile, AFileThatCannotBeWrittenIsReportedOncePerWindow) {
+    enum class Obstacle { Link, DanglingLink, Folder, Fifo, NoTempFolder };
+    const struct {
+        const char* what;
+        Obstacle obstacle;
+    } cases[] = {
+        {"a link to another file", Obstacle::Link},
+        {"a link to nowhere", Obstacle::DanglingLink},
+        {"a folder of that name", Obstacle::Folder},
+        {"a FIFO of that name", Obstacle::Fifo},
+        {"no temporary folder", Obstacle::NoTempFolder},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sandbox sandbox;
+        if (c.obstacle != Obstacle::NoTempFolder)
+            prepareTempReportFolder();
+        ScopedRecordingMessages rec;
+        ReportNames names;
+        WindowReportFile file(names);
+        const QString target = sandbox.root() + "/target";
+        const QByteArray path = QFile::encodeName(file.path());
+        // The obstacle takes the place of the empty file that naming made.
+        QFile::remove(file.path());
+        switch (c.obstacle) {
+        case Obstacle::Link:
+            sandbox.write("target", "keep");
+            ASSERT_TRUE(QFile::link(target, file.path()));
+            break;
+        case Obstacle::DanglingLink:
+            ASSERT_TRUE(QFile::link(target, file.path()));
+            break;
+        case Obstacle::Folder:
+            ASSERT_TRUE(QDir().mkdir(file.path()));
+            break;
+        case Obstacle::Fifo:
+            ASSERT_EQ(::mkfifo(path.constData(), 0600), 0);
+            break;
+        case Obstacle::NoTempFolder:
+            break;
+        }
+
+        EXPECT_FALSE(file.write("page"));
+        EXPECT_FALSE(file.write("page"));
+        ASSERT_EQ(rec.boxes.size(), 1u);
+        EXPECT_EQ(rec.boxes[0].icon, Icon::Stop);
+        EXPECT_EQ(rec.boxes[0].caption, "錯誤訊息視窗");
+        EXPECT_TRUE(rec.boxes[0].text.contains(file.path()));
+        EXPECT_EQ(rec.beeps, std::vector<Beep>{Beep::Stop});
+        EXPECT_TRUE(file.errorShown());
+        if (c.obstacle == Obstacle::Link) {
+            EXPECT_EQ(contentOf(target), "keep");
+        }
+        if (c.obstacle == Obstacle::DanglingLink) {
+            EXPECT_FALSE(QFileInfo::exists(target));
+        }
+    }
+}
+
+TEST(ReportFile, EachWindowReportsItsOwnFailureInTheEditionsWords) {
+    const struct {
+        Edition edition;
+        const char* caption;
+        const char* words;
+    } cases[] = {
+        {Edition::Chinese, "錯誤訊息視窗", "報表檔無法寫入"},
+        {Edition::English, "ERROR", "The report file cannot be written"},
+    };
+    for (const auto& c : cases) {
+        Sandbox sandbox; // no temporary folder: every write fails
+        const ScopedEdition edition(c.edition);
+        ScopedRecordingMessages rec;
+        ReportNames names;
+        WindowReportFile one(names);
+        WindowReportFile other(names);
+        EXPECT_FALSE(one.write("page"));
+        EXPECT_FALSE(other.write("page"));
+        EXPECT_FALSE(one.write("page"));
+        ASSERT_EQ(rec.boxes.size(), 2u);
+        EXPECT_EQ(rec.boxes[1].caption, c.caption);
+        EXPECT_TRUE(rec.boxes[1].text.startsWith(c.words));
+        EXPECT_TRUE(rec.boxes[1].text.contains(other.path()));
+    }
+}

@@ -1,0 +1,297 @@
+#include "app/ui/AboutForm.h"
+#include "app/ui/Graph.h"
+#include "app/ui/Main.h"
+#include "app/ui/StartupWindows.h"
+#include "onramp/ui/ChildForm.h"
+#include "platform/browser.h"
+#include "platform/clock.h"
+#include "platform/codepage.h"
+#include "platform/edit.h"
+#include "platform/file_panel.h"
+#include "platform/help.h"
+#include "platform/shell.h"
+#include "support/OnRampFixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using platform::Answer;
+
+namespace {
+const QDateTime kNow = OnRampFixture::kNow;
+using ChildFormTest = OnRampFixture;
+} // namespace
+
+TEST_F(ChildFormTest, NewCaseIsComputedReportedAndEnablesTheFrame) {
+    struct Case {
+        Edition edition;
+        const char* title;
+        const char* reportTitle;
+    } cases[] = {{Edition::Chinese, "進口匝道和匝道匯流區運轉分析", "進口匝道和匝道匯流區運轉分析"},
+                 {Edition::English, "On-Ramp_Junction_and_Merge_Area_Operational_Analysis",
+                  "On-Ramp_Junction_and_Merge_Area_Operational_Analysis"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        start(c.edition);
+        TChiForm* w = open("RAMP1");
+        EXPECT_EQ(w->panel_title->text(), c.title);
+        EXPECT_TRUE(w->M_Auto->isChecked());
+        EXPECT_FALSE(w->btn_com->isEnabled());
+        EXPECT_EQ(w->auto_mode, 1);
+        EXPECT_EQ(w->DateTimePicker->date(), kNow.date());
+        EXPECT_TRUE(frame->FileSaveItem->isVisible() && frame->FileSaveItem->isEnabled());
+        EXPECT_TRUE(frame->sbtn_save->isEnabled());
+        EXPECT_FALSE(frame->sbtn_undo->isEnabled());
+        EXPECT_FALSE(frame->EditCutItem->isEnabled());
+        EXPECT_TRUE(frame->EditMenu->menuAction()->isVisible());
+
+        EXPECT_EQ(w->lab_Qfc1->text(), "0");
+        EXPECT_EQ(w->lab_check->text(), "0");
+        EXPECT_EQ(w->lab_qe->text(), "-");
+        EXPECT_EQ(w->lab_vc->text(), " 0.000");
+        EXPECT_TRUE(w->lab_levshow->text().startsWith("A"));
+
+        EXPECT_TRUE(w->report_path.endsWith("/759.htm")) << w->report_path.toStdString();
+        QFile report(w->report_path);
+        ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(platform::cp950::decode(report.readAll()).contains(c.reportTitle));
+        EXPECT_EQ(w->CppWeb->currentAddress(), QUrl::fromLocalFile(w->report_path));
+        EXPECT_TRUE(env.messages.boxes.empty());
+        frame.reset();
+    }
+}
+
+TEST_F(ChildFormTest, ClosePromptAnswers) {
+    struct Case {
+        const char* change;
+        std::optional<Answer> answer; // no prompt expected when empty
+        bool closes;
+    } cases[] = {
+        {"nothing", std::nullopt, true},
+        {"edt_anaman", Answer::Cancel, false},
+        {"edt_anaman", Answer::No, true},
+        {"edt_anaman", Answer::Yes, false}, // the save dialog is cancelled
+        {"edt_rate", Answer::No, true},
+        {"date", Answer::Cancel, false},
+        {"design", Answer::Cancel, false},
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        env.messages.boxes.clear();
+        env.messages.beeps.clear();
+        TChiForm* w = open("RAMP1");
+        const QString change = c.change;
+        if (change == "date") {
+            w->DateTimePicker->setDate(kNow.date().addDays(1));
+        } else if (change == "design") {
+            w->design_changed = 1;
+        } else if (change != "nothing") {
+            platform::Edit* edit = w->findChild<platform::Edit*>(change);
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_5);
+        }
+        if (c.answer)
+            env.messages.script = {*c.answer};
+        EXPECT_EQ(closeWindow(w), c.closes);
+        ASSERT_EQ(env.messages.boxes.size(), c.answer ? 1u : 0u);
+        if (c.answer) {
+            EXPECT_EQ(env.messages.boxes[0].text, "您要將變更儲存到RAMP1嗎？");
+            EXPECT_EQ(env.messages.boxes[0].caption, "ZEB RAMP");
+            EXPECT_EQ(env.messages.boxes[0].icon, platform::Icon::None);
+            EXPECT_EQ(env.messages.boxes[0].buttons, platform::Buttons::YesNoCancel);
+            EXPECT_EQ(env.messages.beeps, std::vector{platform::Beep::Exclamation});
+        }
+        EXPECT_EQ(frame->FileSaveItem->isVisible(), !c.closes);
+        if (!c.closes) {
+            env.messages.script = {Answer::No};
+            EXPECT_TRUE(closeWindow(w));
+        }
+    }
+}
+
+TEST_F(ChildFormTest, EnglishPromptIsFixed) {
+    start(Edition::English);
+    TChiForm* w = open("RAMP1");
+    w->design_changed = 1;
+    env.messages.script = {Answer::Cancel};
+    EXPECT_FALSE(closeWindow(w));
+    ASSERT_EQ(env.messages.boxes.size(), 1u);
+    EXPECT_EQ(env.messages.boxes[0].text, "The file has changed. Save Changes？");
+}
+
+TEST_F(ChildFormTest, DocumentCommandsStayUntilTheLastWindowCloses) {
+    start();
+    TChiForm* first = open("RAMP1");
+    TChiForm* second = open("RAMP2");
+    EXPECT_TRUE(closeWindow(first));
+    EXPECT_TRUE(frame->FileClose->isVisible());
+    EXPECT_TRUE(frame->sbtn_print->isEnabled());
+    EXPECT_TRUE(closeWindow(second));
+    EXPECT_FALSE(frame->FileClose->isVisible());
+    EXPECT_FALSE(frame->sbtn_print->isEnabled());
+    EXPECT_EQ(frame->MDIChildCount(), 0);
+}
+
+TEST_F(ChildFormTest, ModeSwitchTogglesTheCalculateButton) {
+    start();
+    TChiForm* w = open("RAMP1");
+    w->M_Auto->trigger();
+    EXPECT_EQ(w->auto_mode, 0);
+    EXPECT_TRUE(w->btn_com->isEnabled());
+    EXPECT_TRUE(w->M_Manual->isChecked());
+    EXPECT_FALSE(w->M_Auto->isChecked());
+    EXPECT_EQ(w->child_panels[1]->text(), "[手動模式]：請按[執行計算]鈕進行計算");
+    w->M_Manual->trigger();
+    EXPECT_EQ(w->auto_mode, 1);
+    EXPECT_FALSE(w->btn_com->isEnabled());
+    EXPECT_EQ(w->child_panels[1]->text(), "[自動模式]");
+    ASSERT_EQ(env.messages.boxes.size(), 2u);
+    EXPECT_EQ(env.messages.boxes[0].text, "本檔案已改為手動模式!");
+    EXPECT_EQ(env.messages.boxes[1].text, "本檔案已改為自動模式!");
+
+    // In manual mode the button recalculates with the texts as they stand.
+    w->M_Auto->trigger();
+    w->medt_vfp15->setText("3000");
+    w->medt_vrp15->setText("800");
+    QTest::mouseClick(w->btn_com, Qt::LeftButton);
+    EXPECT_EQ(w->lab_check->text(), "1948");
+    EXPECT_EQ(w->lab_qe->text(), "2173");
+    EXPECT_EQ(w->dirty, 1);
+    EXPECT_TRUE(frame->sbtn_undo->isEnabled());
+}
+
+TEST_F(ChildFormTest, HidingAndShowingTheSiteDescriptionMovesTheBoxes) {
+    start();
+    TChiForm* w = open("RAMP1");
+    auto tops = [w] {
+        return std::vector<int>{w->gbox_geo->y(),       w->gbox_flowdata->y(), w->gbox_lev->y(),
+                                w->gbox_innerflow->y(), w->btn_com->y(),       w->gbox_result->y()};
+    };
+    w->btn_hideClick();
+    EXPECT_EQ(tops(), (std::vector<int>{43, 43, 275, 345, 478, 508}));
+    EXPECT_TRUE(w->panel_basdata->isHidden());
+    w->btn_openfileClick();
+    EXPECT_EQ(tops(), (std::vector<int>{191, 191, 423, 493, 626, 656}));
+    EXPECT_TRUE(w->btn_openfile->isHidden());
+}
+
+TEST_F(ChildFormTest, ShortcutComboHighlightsTheChosenSection) {
+    start();
+    TChiForm* w = open("RAMP1");
+    ASSERT_EQ(w->shortcut_combo->count(), 7);
+    EXPECT_EQ(w->shortcut_combo->currentText(), "返回主頁");
+    EXPECT_EQ(w->shortcut_combo->itemText(1), "幾何設計");
+    w->ShortcutComboChange(2);
+    EXPECT_TRUE(w->gbox_lev->autoFillBackground());
+    EXPECT_EQ(w->gbox_lev->palette().color(QPalette::Window), QColor(192, 220, 192));
+    EXPECT_FALSE(w->gbox_geo->autoFillBackground());
+    w->ShortcutComboChange(6);
+    EXPECT_FALSE(w->gbox_lev->autoFillBackground());
+    EXPECT_EQ(w->sbox_data->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(ChildFormTest, HelpSketchAndFilePanel) {
+    start();
+    TChiForm* w = open("RAMP1");
+    platform::RecordingHelp help;
+    platform::setHelp(&help);
+    w->HContent->trigger();
+    w->HIndex->trigger();
+    platform::setHelp(nullptr);
+    ASSERT_EQ(help.requests.size(), 2u);
+    EXPECT_TRUE(help.requests[0].helpFile.endsWith("/DUVAK2001HELP.chm"));
+    EXPECT_EQ(help.requests[1].command, platform::HelpCommand::Index);
+
+    // A sketch that was not found at start is an error and shows no window.
+    frame->merge_bmp_path.clear();
+    QTest::mouseClick(w->btn_graph, Qt::LeftButton);
+    ASSERT_EQ(env.messages.boxes.size(), 1u);
+    EXPECT_EQ(env.messages.boxes[0].icon, platform::Icon::Stop);
+    EXPECT_FALSE(sketch->isVisible());
+
+    // A file that is not a project file goes to the desktop.
+    env.sandbox.write("work/case.keb");
+    platform::ScopedRecordingShell shell;
+    w->panel_file->setDirectory(env.sandbox.work());
+    w->panel_file->FilterComboBox1->setCurrentIndex(1);
+    emit w->panel_file->FilterComboBox1->activated(1);
+    const auto found = w->panel_file->FileListBox1->findItems("case.keb", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    w->panel_file->FileListBox1->setCurrentItem(found[0]);
+    w->FileListBox1DblClick();
+    EXPECT_EQ(shell.opened, std::vector<QString>{env.sandbox.work() + "/case.keb"});
+}
+
+TEST_F(ChildFormTest, WheelScrollsTheCaseAreaOnlyWhileItHasTheFocus) {
+    start();
+    TChiForm* w = open("RAMP1");
+    frame->resize(1024, 700);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    QScrollBar* bar = w->sbox_data->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    w->edt_anaman->setFocus();
+    w->sbox_dataMouseWheel(-120);
+    EXPECT_EQ(bar->value(), 0);
+    QTest::mouseClick(w->gbox_result, Qt::LeftButton);
+    EXPECT_TRUE(w->sbox_data->hasFocus());
+    w->sbox_dataMouseWheel(-120);
+    EXPECT_EQ(bar->value(), 120);
+}
+
+TEST_F(ChildFormTest, NewOnRampCaseFromTheTypeDialogIsNamedByTheChildCount) {
+    start();
+    frame.reset();
+    frame = std::make_unique<TMainForm>();
+    StartupWindows windows(*frame);
+    frame->show();
+    open("RAMP1");
+    windows.choice.radgro_anatype->setItemIndex(0);
+    windows.choice.btn_okClick();
+    ASSERT_EQ(frame->MDIChildCount(), 2);
+    auto* created = qobject_cast<TChiForm*>(frame->mdiArea()->subWindowList().at(1)->widget());
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->display_name, "RAMP2");
+    EXPECT_EQ(frame->mdiArea()->subWindowList().at(1)->windowTitle(), "RAMP2");
+    EXPECT_EQ(created->panel_title->text(), "進口匝道和匝道匯流區運轉分析");
+}
+
+TEST_F(ChildFormTest, ReportCommandsGoToTheActiveWindowsBrowser) {
+    start();
+    std::vector<std::pair<platform::Browser*, platform::BrowserCommand>> sent;
+    platform::Browser::setCommandHandler(
+        [&](platform::Browser& browser, platform::BrowserCommand command) {
+            sent.emplace_back(&browser, command);
+        });
+    frame->FilePrint(); // no window: nothing to print
+    TChiForm* first = open("RAMP1");
+    TChiForm* second = open("RAMP2");
+    frame->FileOutItemClick();
+    frame->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
+    frame->FilePreviewClick();
+    frame->FilePrint();
+    platform::Browser::setCommandHandler({});
+    using platform::BrowserCommand;
+    EXPECT_EQ(sent, (std::vector<std::pair<platform::Browser*, BrowserCommand>>{
+                        {second->CppWeb, BrowserCommand::SaveAs},
+                        {first->CppWeb, BrowserCommand::PrintPreview},
+                        {first->CppWeb, BrowserCommand::Print}}));
+}

@@ -1,0 +1,388 @@
+// The on-ramp window's inputs driven as a user drives them: typing, Enter, Tab, up-down clicks,
+// with every box answered through the recording message service.
+#include "app/ui/InputProtocol.h"
+#include "platform/edit.h"
+#include "platform/help.h"
+#include "platform/updown.h"
+#include "support/OnRampFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+using platform::Answer;
+using platform::Beep;
+
+namespace {
+
+class OnRampFieldsTest : public OnRampFixture {
+protected:
+    TChiForm* w = nullptr;
+
+    void begin(Edition e = Edition::Chinese) {
+        start(e);
+        w = open("RAMP1");
+        frame->activateWindow();
+        QTest::qWaitForWindowActive(frame.get());
+        env.messages.boxes.clear();
+        env.messages.beeps.clear();
+    }
+    platform::Edit* edit(const QString& name) { return w->findChild<platform::Edit*>(name); }
+
+    // Replaces the text as typing does and presses Enter.
+    void typeAndEnter(platform::Edit* e, const QString& text) {
+        e->setFocus();
+        e->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(e, Qt::Key_Backspace);
+        for (QChar c : text) {
+            if (c.unicode() < 128)
+                QTest::keyClick(e, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+    // A text only a project file can bring: longer than the edit takes from the keyboard.
+    void loadAndEnter(platform::Edit* e, const QString& text) {
+        e->setText(text);
+        e->setModified(true);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+    QStringList boxTexts() const {
+        QStringList texts;
+        for (const auto& box : env.messages.boxes)
+            texts << box.text;
+        return texts;
+    }
+};
+
+} // namespace
+
+// Every numeric field: empty, a bad character, too long (only a project file brings that), below
+// and above its range, each refused with its own message (a bad character only beeps) and reset.
+TEST_F(OnRampFieldsTest, RefusalsResetTheFieldWithTheirMessage) {
+    struct Field {
+        const char* name;
+        const char* reset;
+        const char* empty;
+        const char* tooLong; // the text, then the message
+        const char* lengthMessage;
+        const char* below; // empty: no lower bound that digits can fail
+        const char* belowMessage;
+        const char* above;
+        const char* aboveMessage;
+    } fields[] = {
+        {"medt_fflow", "0", "請輸入主線流量", "123456", "請重新輸入主線流量", "", "", "", ""},
+        {"medt_vrflow", "0", "輸入匝道流量", "12345", "請重新輸入匝道流量", "", "", "", ""},
+        {"edt_vfPHF", "0.9", "輸入主線尖峰小時係數(0.25~1.00)", "0.905",
+         "主線尖峰小時係數範圍:0.25 ～ 1.00", "0.2", "主線尖峰小時係數範圍: 0.25 ～ 1.00", "1.1",
+         "主線尖峰小時係數範圍: 0.25 ～ 1.00"},
+        {"edt_vrPHF", "0.9", "匝道輸入尖峰小時係數(0.25~1.00 )", "0.905",
+         "匝道尖峰小時係數範圍:0.25 ～ 1.00", "0.2", "匝道尖峰小時係數範圍:0.25 ～ 1.00", "1.1",
+         "匝道尖峰小時係數範圍:0.25 ～ 1.00"},
+        {"medt_vfp15", "0", "輸入主線尖峰15分鐘流率", "123456", "請重新輸入主線尖峰15分鐘流率", "",
+         "", "", ""},
+        {"medt_vrp15", "0", "輸入匝道尖峰15分鐘流率", "123456", "請重新輸入匝道尖峰15分鐘流率", "",
+         "", "", ""},
+        {"edt_vfhea", "20", "輸入主線大車比例值(0~100)", "1000", "主線大車比例值範圍:0 ～ 100", "",
+         "", "101", "主線大車比例值範圍:0 ～ 100"},
+        {"edt_vrhea", "20", "輸入匝道大車比例值(0~100)", "1000", "匝道大車比例值範圍:0 ～ 100", "",
+         "", "101", "匝道大車比例值範圍:0 ～ 100"},
+        {"edt_lannum", "2", "輸入主線車道數(2~6)", "12", "主線車道數範圍2 ～ 6", "1",
+         "主線車道數範圍2 ～ 6", "7", "主線車道數範圍2 ～ 6"},
+        {"edt_vfpcu", "1.5", "輸入主線大車之小客車當量(1.0~10.0)", "10.00",
+         "主線大車之小客車當量範圍1.0 ～ 10.0", "0.5", "主線大車之小客車當量範圍1.0 ～ 10.0",
+         "10.5", "主線大車之小客車當量範圍1.0 ～ 10.0"},
+        {"edt_vffw", "1.0", "輸入車道及路肩寬調整因素(0.01~1.00)", "0.015",
+         "車道及路肩寬調整因素範圍:0.01 ～ 1.00", ".008", "車道及路肩寬調整因素範圍:0.01 ～ 1.00",
+         "1.01", "車道及路肩寬調整因素範圍:0.01 ～ 1.00"},
+        {"edt_vffp", "1.0", "輸入主線駕駛員特性調整因素(0.01~1.00)", "0.015",
+         "主線駕駛員特性調整因素範圍:0.01 ～ 1.00", ".008",
+         "主線駕駛員特性調整因素範圍:0.01 ～ 1.00", "1.01",
+         "主線駕駛員特性調整因素範圍:0.01 ～ 1.00"},
+        {"edt_small_percent", "60", "輸入內車道小車佔主線小車百分比(0~100)", "1000",
+         "內車道小車佔主線小車百分比範圍0 ～ 100(%)", "", "", "101",
+         "內車道小車佔主線小車百分比範圍0 ～ 100(%)"},
+        {"edt_heavy_percent", "75", "輸入內車道大車佔主線大車百分比(0~100)", "1000",
+         "內車道大車佔主線大車百分比範圍0 ～ 100(%)", "", "", "101",
+         "內車道大車佔主線大車百分比範圍0 ～ 100(%)"},
+        {"edt_rate", "85", "輸入加速車道小車流率/匝道小車流率比(0 ～ 100)", "1000",
+         "加速車道小車流率/匝道小車流率比範圍0 ～ 100(%)", "", "", "101",
+         "加速車道小車流率/匝道小車流率比範圍0 ～ 100(%)"},
+    };
+    struct Attempt {
+        QString input;
+        bool typed;
+        QString message; // empty: the exclamation beep alone
+    };
+    begin();
+    for (const Field& f : fields) {
+        std::vector<Attempt> attempts = {{"", true, QString::fromUtf8(f.empty)},
+                                         {"a", true, ""},
+                                         {f.tooLong, false, QString::fromUtf8(f.lengthMessage)}};
+        // Wider fields take a digit with a letter, a sign, a blank or a full-width digit too.
+        if (edit(f.name)->maxLength() >= 3)
+            for (const char* bad : {"1a", "-1", "1 2", "１"})
+                attempts.push_back({QString::fromUtf8(bad), true, ""});
+        if (*f.below)
+            attempts.push_back({f.below, true, QString::fromUtf8(f.belowMessage)});
+        if (*f.above)
+            attempts.push_back({f.above, true, QString::fromUtf8(f.aboveMessage)});
+        for (const Attempt& a : attempts) {
+            SCOPED_TRACE(testing::Message() << f.name << " '" << a.input.toStdString() << "'");
+            env.messages.boxes.clear();
+            env.messages.beeps.clear();
+            platform::Edit* e = edit(f.name);
+            if (a.typed)
+                typeAndEnter(e, a.input);
+            else
+                loadAndEnter(e, a.input);
+            EXPECT_EQ(e->text(), f.reset);
+            EXPECT_FALSE(e->Modified());
+            EXPECT_EQ(env.messages.beeps, std::vector<Beep>{Beep::Exclamation});
+            if (!a.message.isEmpty()) {
+                ASSERT_EQ(env.messages.boxes.size(), 1u);
+                EXPECT_EQ(env.messages.boxes[0].text, a.message);
+                EXPECT_EQ(env.messages.boxes[0].caption, "警告訊息視窗");
+                EXPECT_EQ(env.messages.boxes[0].icon, platform::Icon::Exclamation);
+            } else {
+                EXPECT_TRUE(env.messages.boxes.empty());
+            }
+        }
+    }
+}
+
+TEST_F(OnRampFieldsTest, EnglishRefusalsUseTheirOwnWordsUnderWarning) {
+    begin(Edition::English);
+    typeAndEnter(w->edt_vfpcu, "11");
+    typeAndEnter(w->edt_vrPHF, "");
+    EXPECT_EQ(boxTexts(),
+              (QStringList{"PCE of Heavy Vehicle(Et) Range : 1.0 ～ 10.0",
+                           "Peak Hour Factor Range:0.25 ～ 1.00(Recommanded:0.75~1.0)"}));
+    for (const auto& box : env.messages.boxes)
+        EXPECT_EQ(box.caption, "Warning");
+}
+
+TEST_F(OnRampFieldsTest, RefusedLaneCountAndFlowsResetTheirCompanions) {
+    begin();
+    typeAndEnter(edit("edt_lannum"), "4");
+    EXPECT_EQ(w->edt_small_percent->text(), "35");
+    EXPECT_EQ(w->edt_heavy_percent->text(), "0");
+    typeAndEnter(edit("edt_lannum"), "9");
+    EXPECT_EQ(w->edt_small_percent->text(), "60");
+    EXPECT_EQ(w->edt_heavy_percent->text(), "75");
+    EXPECT_EQ(w->UD_lannum->Position(), 2);
+
+    typeAndEnter(w->medt_fflow, "3000");
+    typeAndEnter(w->medt_vrflow, "800");
+    const QString check = w->lab_check->text();
+    ASSERT_NE(check, "0");
+    typeAndEnter(w->medt_fflow, "3x");
+    EXPECT_EQ(w->medt_vfp15->text(), "0");
+    EXPECT_EQ(w->lab_Qfc1->text(), "0");
+    EXPECT_EQ(w->lab_Qft->text(), "0");
+    // No recalculation after a refused flow: the other results stay as they were.
+    EXPECT_EQ(w->lab_check->text(), check);
+}
+
+TEST_F(OnRampFieldsTest, RecommendedRangeQuestion) {
+    struct Case {
+        const char* field;
+        const char* input;
+        bool asked;
+        Answer answer;
+        const char* text;
+        int position;
+    } cases[] = {
+        {"edt_vfPHF", ".75", false, Answer::Yes, ".75", 75},
+        {"edt_vfPHF", "0.7", true, Answer::Yes, "0.7", 70},
+        {"edt_vfPHF", "0.7", true, Answer::No, "0.90", 90},
+        {"edt_vfhea", "40", true, Answer::No, "20", 20},
+        {"edt_vfhea", "40", true, Answer::Yes, "40", 40},
+        {"edt_vfhea", "15", false, Answer::Yes, "15", 15},
+        {"edt_vfhea", "30", false, Answer::Yes, "30", 30},
+    };
+    begin();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.field << " " << c.input);
+        env.messages.boxes.clear();
+        env.messages.script = {c.answer};
+        platform::Edit* e = edit(c.field);
+        typeAndEnter(e, c.input);
+        ASSERT_EQ(env.messages.boxes.size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            EXPECT_EQ(env.messages.boxes[0].caption, "Warning");
+            EXPECT_EQ(env.messages.boxes[0].icon, platform::Icon::Question);
+        }
+        EXPECT_EQ(e->text(), c.text);
+        const QString upDown = QString(c.field).replace("edt_", "UD_");
+        EXPECT_EQ(w->findChild<platform::UpDown*>(upDown)->Position(), c.position);
+        env.messages.script.clear();
+    }
+}
+
+TEST_F(OnRampFieldsTest, FlowsAndPeakRatesAreCoupledInSinglePrecision) {
+    begin();
+    env.messages.script = {Answer::Yes};
+    typeAndEnter(w->edt_vfPHF, "0.26");
+    typeAndEnter(w->medt_fflow, "260");
+    EXPECT_EQ(w->medt_vfp15->text(), "1001");
+    EXPECT_EQ(w->UD_vfPHF->Position(), 26);
+
+    typeAndEnter(w->edt_vfPHF, "0.95");
+    EXPECT_EQ(w->medt_vfp15->text(), "274"); // 260 / 0.95 = 273.68
+    typeAndEnter(w->medt_vfp15, "1053");
+    EXPECT_EQ(w->medt_fflow->text(), "1001");
+
+    typeAndEnter(w->edt_vrPHF, "0.9");
+    typeAndEnter(w->medt_vrflow, "1800");
+    EXPECT_EQ(w->medt_vrp15->text(), "2000");
+
+    // Up-down positions follow the exact decimal ceiling of the accepted text.
+    env.messages.script = {Answer::Yes, Answer::Yes};
+    typeAndEnter(w->edt_vfPHF, "0.28");
+    EXPECT_EQ(w->UD_vfPHF->Position(), 28);
+    typeAndEnter(w->edt_vfPHF, ".255");
+    EXPECT_EQ(w->UD_vfPHF->Position(), 26);
+    typeAndEnter(w->edt_vfpcu, "1.55");
+    EXPECT_EQ(w->UD_vfpcu->Position(), 16);
+}
+
+TEST_F(OnRampFieldsTest, UpDownClicks) {
+    begin();
+    typeAndEnter(w->edt_lannum, "4");
+    w->UD_lannum->stepUp();
+    EXPECT_EQ(w->edt_lannum->text(), "5");
+    EXPECT_EQ(w->edt_small_percent->text(), "28");
+    EXPECT_EQ(w->edt_heavy_percent->text(), "0");
+
+    w->UD_vfpcu->setPosition(11);
+    w->UD_vfpcu->stepDown();
+    EXPECT_EQ(w->edt_vfpcu->text(), "1");
+    EXPECT_EQ(w->changed_flags[2], 1);
+    w->UD_vfpcu->setPosition(99);
+    w->UD_vfpcu->stepUp();
+    EXPECT_EQ(w->edt_vfpcu->text(), "10");
+
+    // The factor's up-down writes the shortest text and asks below the recommended range.
+    w->UD_vfPHF->setPosition(91);
+    w->UD_vfPHF->stepDown();
+    EXPECT_EQ(w->edt_vfPHF->text(), "0.9");
+    EXPECT_FALSE(w->edt_vfPHF->Modified());
+    EXPECT_EQ(w->changed_flags[0], 1);
+    w->UD_vfPHF->setPosition(26);
+    env.messages.boxes.clear();
+    env.messages.script = {Answer::No};
+    w->UD_vfPHF->stepDown();
+    ASSERT_EQ(env.messages.boxes.size(), 1u);
+    EXPECT_EQ(w->edt_vfPHF->text(), "0.90");
+    EXPECT_EQ(w->UD_vfPHF->Position(), 90);
+}
+
+TEST_F(OnRampFieldsTest, EnglishCrossChecksBetweenMainLineAndRamp) {
+    begin(Edition::English);
+    // The ramp's flows as a project file brings them.
+    w->medt_vrflow->setText("800");
+    w->medt_vrp15->setText("889");
+    typeAndEnter(w->medt_fflow, "500");
+    ASSERT_EQ(boxTexts(), QStringList{"Mainlane Flow Rate must be higher than Ramp Flow Rate!"});
+    EXPECT_EQ(env.messages.boxes[0].caption, "Warning");
+    EXPECT_EQ(w->medt_fflow->text(), "800");
+    EXPECT_EQ(w->medt_vfp15->text(), w->medt_vrp15->text());
+
+    env.messages.boxes.clear();
+    typeAndEnter(w->medt_fflow, "800");
+    EXPECT_TRUE(env.messages.boxes.empty());
+
+    // A ramp factor that would raise the ramp's rate above the main line's clears the ramp.
+    env.messages.script = {Answer::Yes};
+    typeAndEnter(w->edt_vrPHF, "0.5");
+    EXPECT_EQ(boxTexts().last(), "Peak-15min Flow Rate in Mainlane must be higher than in Ramp!");
+    EXPECT_EQ(w->medt_vrflow->text(), "0");
+    EXPECT_EQ(w->medt_vrp15->text(), "0");
+    EXPECT_EQ(w->edt_vrPHF->text(), "0.9");
+    EXPECT_EQ(w->UD_vrPHF->Position(), 90);
+}
+
+TEST_F(OnRampFieldsTest, TailsInAutomaticAndManualMode) {
+    begin();
+    typeAndEnter(w->medt_vfp15, "3000");
+    typeAndEnter(w->medt_vrp15, "800");
+    EXPECT_EQ(w->lab_check->text(), "1948");
+
+    w->M_Auto->trigger();
+    env.messages.boxes.clear();
+    typeAndEnter(w->medt_vfp15, "1000");
+    EXPECT_EQ(w->lab_check->text(), "1948") << "manual mode keeps the last results";
+    QFile report(w->report_path);
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(report.readAll().contains("1000  vph"));
+
+    // A combo change marks the design changed and, in manual mode, only rewrites the report.
+    w->cbo_lev->setCurrentIndex(0);
+    emit w->cbo_lev->activated(0);
+    EXPECT_EQ(w->design_changed, 1);
+    EXPECT_EQ(w->lab_check->text(), "1948");
+}
+
+TEST_F(OnRampFieldsTest, EnterWithoutAChangeDoesNothingAndF1OpensTheFieldsHelp) {
+    begin();
+    platform::RecordingHelp help;
+    platform::setHelp(&help);
+    w->medt_fflow->setFocus();
+    QTest::keyClick(w->medt_fflow, Qt::Key_Return);
+    EXPECT_EQ(w->dirty, 0);
+    QTest::keyClick(w->edt_vfPHF, Qt::Key_F1);
+    QTest::keyClick(w->edt_vfpcu, Qt::Key_F1);
+    platform::setHelp(nullptr);
+    ASSERT_EQ(help.requests.size(), 2u);
+    EXPECT_EQ(help.requests[0].contextId, 10071);
+    EXPECT_EQ(help.requests[1].contextId, 10066);
+    EXPECT_TRUE(env.messages.boxes.empty());
+}
+
+TEST_F(OnRampFieldsTest, LeavingAChangedFieldWithTabCommitsIt) {
+    begin();
+    w->edt_lannum->setFocus();
+    w->edt_lannum->selectAll();
+    QTest::keyClicks(w->edt_lannum, "3");
+    QTest::keyClick(w->edt_lannum, Qt::Key_Tab);
+    EXPECT_EQ(w->edt_small_percent->text(), "43");
+    EXPECT_EQ(w->dirty, 1);
+}
+
+TEST_F(OnRampFieldsTest, EditingCommandsActOnTheActiveWindowsEdits) {
+    begin();
+    w->edt_anaman->setFocus();
+    QTest::keyClicks(w->edt_anaman, "Lin");
+    w->edt_anayear->setFocus();
+    QTest::keyClicks(w->edt_anayear, "2030");
+    frame->EditUndo();
+    EXPECT_EQ(w->edt_anaman->text(), "");
+    EXPECT_EQ(w->edt_anayear->text(), "");
+    EXPECT_FALSE(frame->sbtn_undo->isEnabled());
+
+    w->edt_anaman->setText("Chen");
+    w->edt_anaman->setFocus();
+    w->edt_anaman->selectAll();
+    frame->EditCut();
+    EXPECT_EQ(QApplication::clipboard()->text(), "Chen");
+    EXPECT_EQ(w->edt_anaman->text(), "");
+    EXPECT_TRUE(w->edt_anaman->Modified());
+
+    w->edt_compan->setFocus();
+    frame->EditPaste();
+    EXPECT_EQ(w->edt_compan->text(), "Chen");
+    EXPECT_FALSE(frame->sbtn_copy->isEnabled());
+
+    // With the focus on a combo box the commands find no edit.
+    w->cbo_lev->setFocus();
+    QApplication::clipboard()->setText("x");
+    frame->EditCut();
+    EXPECT_EQ(QApplication::clipboard()->text(), "x");
+}

@@ -1,0 +1,207 @@
+// Saving and opening on-ramp cases through the frame's commands, with the dialogs answered by the
+// recording file-dialog service.
+#include "app/core/ProjectFile.h"
+#include "app/ui/SttForm.h"
+#include "platform/codepage.h"
+#include "platform/edit.h"
+#include "platform/file_dialogs.h"
+#include "platform/updown.h"
+#include "support/OnRampFixture.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QToolButton>
+
+using platform::Answer;
+
+namespace {
+
+class ProjectFileTest : public OnRampFixture {
+protected:
+    QStringList linesOf(const QString& path) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        QString text = platform::cp950::decode(file.readAll());
+        EXPECT_TRUE(text.endsWith("\r\n"));
+        text.chop(2);
+        return text.split("\r\n");
+    }
+    TChiForm* activeCase() { return qobject_cast<TChiForm*>(frame->activeAnalysisWindow()); }
+    QString path(const QString& name) { return env.sandbox.work() + "/" + name; }
+};
+
+} // namespace
+
+TEST_F(ProjectFileTest, ANewCaseIsSavedLineByLine) {
+    start();
+    TChiForm* w = open("RAMP1");
+    dialogs.answers = {path("case.KEB")};
+    EXPECT_TRUE(frame->FileSave());
+    EXPECT_EQ(dialogs.presets, std::vector<QString>{"RAMP1.KEB"});
+    const QStringList lines = linesOf(path("case.KEB"));
+    ASSERT_EQ(lines.size(), 43);
+    EXPECT_EQ(lines[0], "0");
+    EXPECT_EQ(lines[1], "進口匝道和匝道匯流區運轉分析");
+    EXPECT_EQ(lines[2], "???");
+    EXPECT_EQ(lines[3], "???");
+    EXPECT_EQ(lines[4], dateToken(kNow.date()));
+    for (int i = 5; i <= 10; ++i)
+        EXPECT_EQ(lines[i], "???") << i;
+    EXPECT_EQ(lines.mid(10, 6), (QStringList{"???", "2", "0", "0", "0.90", "0.9"}));
+    EXPECT_EQ(lines[36], " 0.000") << "the V/C keeps its leading blank";
+    EXPECT_EQ(lines.mid(40), (QStringList{"2  ", "0  ", "2  "}));
+
+    EXPECT_EQ(w->windowTitle(), path("case.KEB"));
+    EXPECT_EQ(w->display_name, path("case.KEB"));
+    EXPECT_EQ(w->dirty, 0);
+    EXPECT_FALSE(frame->sbtn_save->isEnabled());
+
+    // Saving again goes to the same file without asking.
+    w->medt_vfp15->setText("3000");
+    EXPECT_TRUE(frame->FileSave());
+    EXPECT_EQ(dialogs.presets.size(), 1u);
+    EXPECT_EQ(linesOf(path("case.KEB"))[16], "3000");
+}
+
+TEST_F(ProjectFileTest, RequiredInputsAndACancelledDialog) {
+    start();
+    TChiForm* w = open("RAMP1");
+    w->edt_rate->setText("");
+    EXPECT_FALSE(frame->FileSave());
+    ASSERT_EQ(env.messages.boxes.size(), 1u);
+    EXPECT_EQ(env.messages.boxes[0].text, "請輸入數值");
+    EXPECT_EQ(env.messages.boxes[0].caption, "警告訊息視窗");
+    EXPECT_TRUE(dialogs.presets.empty());
+
+    w->edt_rate->setText("85");
+    EXPECT_FALSE(frame->FileSave()); // the dialog is cancelled: no answer scripted
+    EXPECT_EQ(w->dirty, 1);
+    EXPECT_EQ(w->file_path, "");
+
+    setEdition(Edition::English);
+    w->edt_rate->setText("");
+    frame->FileSaveAs();
+    EXPECT_EQ(env.messages.boxes.back().text, "Please enter value!");
+    frame->FileSave();
+    EXPECT_EQ(env.messages.boxes.back().text, "Please input value!");
+}
+
+TEST_F(ProjectFileTest, ASavedCaseOpensAsItWasSavedAndClean) {
+    start();
+    TChiForm* w = open("RAMP1");
+    w->panel_title->setText("A B");
+    w->edt_anaman->setText("王 小明");
+    w->edt_lannum->setText("3");
+    w->edt_small_percent->setText("43");
+    w->edt_heavy_percent->setText("0");
+    w->medt_vfp15->setText("3000");
+    w->medt_vrp15->setText("800");
+    w->edt_vfPHF->setText("0.28");
+    w->edt_vfpcu->setText("1.55");
+    w->cbo_lev->setCurrentIndex(3);
+    w->cbo_limit->setCurrentIndex(0);
+    w->Calculate();
+    dialogs.answers = {path("case.KEB")};
+    ASSERT_TRUE(frame->FileSave());
+
+    frame->is_opening = 1;
+    ASSERT_TRUE(frame->OpenProjectFile(path("case.KEB")));
+    TChiForm* opened = activeCase();
+    ASSERT_NE(opened, w);
+    EXPECT_EQ(opened->windowTitle(), "case.KEB");
+    EXPECT_EQ(opened->file_path, path("case.KEB"));
+    EXPECT_EQ(frame->last_file_name, "case.KEB");
+    EXPECT_EQ(opened->panel_title->text(), "AB");
+    EXPECT_EQ(opened->edt_anaman->text(), "王小明");
+    EXPECT_EQ(opened->edt_compan->text(), "");
+    EXPECT_EQ(opened->DateTimePicker->date(), kNow.date());
+    EXPECT_EQ(opened->UD_lannum->Position(), 3);
+    EXPECT_EQ(opened->UD_vfPHF->Position(), 28);
+    EXPECT_EQ(opened->UD_vfpcu->Position(), 16);
+    EXPECT_EQ(opened->cbo_lev->currentText(), "D");
+    EXPECT_EQ(opened->cbo_limit->currentText(), "80");
+    EXPECT_EQ(opened->lab_check->text(), w->lab_check->text());
+    EXPECT_EQ(opened->lab_levshow->text(), w->lab_levshow->text());
+    EXPECT_FALSE(frame->sbtn_save->isEnabled());
+    for (platform::Edit* edit : opened->editingEdits())
+        EXPECT_FALSE(edit->Modified()) << edit->objectName().toStdString();
+    // Nothing changed, so it closes without a question.
+    env.messages.boxes.clear();
+    EXPECT_TRUE(closeWindow(opened));
+    EXPECT_TRUE(env.messages.boxes.empty());
+}
+
+TEST_F(ProjectFileTest, ReadingTakesTokensWhateverTheLines) {
+    start();
+    TChiForm* w = open("RAMP1");
+    dialogs.answers = {path("case.KEB")};
+    ASSERT_TRUE(frame->FileSave());
+    QFile saved(path("case.KEB"));
+    saved.open(QIODevice::ReadOnly);
+    QList<QByteArray> tokens = saved.readAll().simplified().split(' ');
+    ASSERT_EQ(tokens.size(), 43);
+    tokens[23] = "0.5"; // the first copy of fp; the second one counts
+    tokens[14] = "0.55";
+    QFile rewrapped(path("wrapped.KEB"));
+    rewrapped.open(QIODevice::WriteOnly);
+    rewrapped.write(tokens.mid(0, 20).join("   ") + "\n\n" + tokens.mid(20).join("\t"));
+    rewrapped.close();
+    ASSERT_TRUE(frame->OpenProjectFile(path("wrapped.KEB")));
+    TChiForm* opened = activeCase();
+    EXPECT_EQ(opened->edt_vffp->text(), "1.0");
+    EXPECT_EQ(opened->UD_vfPHF->Position(), 55);
+    EXPECT_NE(opened, w);
+}
+
+TEST_F(ProjectFileTest, OpenRefusalsAndOtherKinds) {
+    start();
+    env.sandbox.write("work/two.KEB", "2\r\nwhatever\r\n");
+    EXPECT_TRUE(frame->OpenProjectFile(path("two.KEB")));
+    EXPECT_EQ(frame->MDIChildCount(), 0);
+    EXPECT_TRUE(env.messages.boxes.empty());
+
+    EXPECT_FALSE(frame->OpenProjectFile(path("missing.KEB")));
+    ASSERT_EQ(env.messages.boxes.size(), 1u);
+    EXPECT_EQ(env.messages.boxes[0].text, "檔案不存在，無法開啟");
+    EXPECT_EQ(env.messages.beeps, std::vector{platform::Beep::Stop});
+
+    TStartForm startDialog;
+    env.sandbox.write("work/case.keb", "0");
+    dialogs.answers = {path("case.keb")};
+    startDialog.open_ok = 1;
+    frame->FileOpen();
+    EXPECT_EQ(env.messages.boxes.back().text, "檔案格式錯誤，無法開啟");
+    EXPECT_EQ(startDialog.open_ok, 0);
+    EXPECT_EQ(frame->is_opening, 1);
+    startDialog.open_ok = 1;
+    frame->FileOpen(); // cancelled
+    EXPECT_EQ(startDialog.open_ok, 0);
+}
+
+TEST_F(ProjectFileTest, TheClosePromptSavesOnYes) {
+    start();
+    TChiForm* w = open("RAMP1");
+    w->design_changed = 1;
+    env.messages.script = {Answer::Yes};
+    dialogs.answers = {path("kept.KEB")};
+    EXPECT_TRUE(closeWindow(w));
+    EXPECT_TRUE(QFile::exists(path("kept.KEB")));
+}
+
+TEST_F(ProjectFileTest, AFailedWriteIsReportedAndKeepsTheCaseUnsaved) {
+    start();
+    TChiForm* w = open("RAMP1");
+    w->design_changed = 1;
+    env.messages.script = {Answer::Yes};
+    dialogs.answers = {path("no/such/folder/case.KEB")};
+    EXPECT_FALSE(closeWindow(w));
+    ASSERT_EQ(env.messages.boxes.size(), 2u);
+    EXPECT_EQ(env.messages.boxes[1].icon, platform::Icon::Stop);
+    EXPECT_TRUE(env.messages.boxes[1].text.startsWith("專案檔無法寫入"));
+    EXPECT_EQ(w->dirty, 1);
+}
