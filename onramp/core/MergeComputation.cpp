@@ -125,3 +125,24 @@ void CalculateMerge(const MergeInputs& in, const SpeedTable& table, MergeResults
         VerdictSentence(JudgeDesignLevel(level.left(1), level.mid(1, 1), in.lev, in.lev2));
     out.chartFlow = qe;
 }
+
+MergeInputs mergeInputsOf(const OnRampCase& c) {
+    return {c.edt_small_percent, c.edt_heavy_percent, c.medt_vfp15, c.edt_vfhea, c.medt_vrp15,
+            c.edt_vrhea,         c.edt_rate,          c.edt_vfpcu,  c.edt_vffp,  c.edt_vffw,
+            c.edt_lannum,        c.cbo_limit,         c.cbo_lev,    c.cbo_lev2};
+}
+
+void takeMergeResults(const MergeResults& computed, OnRampResults& shown) {
+    const std::pair<const std::optional<QString>*, QString*> labels[] = {
+        {&computed.Qfc1, &shown.lab_Qfc1},       {&computed.Qft, &shown.lab_Qft},
+        {&computed.Qrc, &shown.lab_Qrc},         {&computed.Qrt, &shown.lab_Qrt},
+        {&computed.Qac, &shown.lab_Qac},         {&computed.check, &shown.lab_check},
+        {&computed.fhv, &shown.lab_fhv},         {&computed.Pt, &shown.lab_Pt},
+        {&computed.qe, &shown.lab_qe},           {&computed.vc, &shown.lab_vc},
+        {&computed.avsshow, &shown.lab_avsshow}, {&computed.bpershow, &shown.lab_bpershow},
+        {&computed.levshow, &shown.lab_levshow}, {&computed.suggest, &shown.lab_suggest},
+    };
+    for (const auto& [value, label] : labels)
+        if (*value)
+            *label = **value;
+}

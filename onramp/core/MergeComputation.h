@@ -2,6 +2,7 @@
 // The on-ramp window's computation: from the texts of its input controls to the texts of its
 // result labels, free of widgets.
 #include "app/core/SpeedTable.h"
+#include "onramp/core/OnRampCase.h"
 
 #include <QString>
 #include <optional>
@@ -26,3 +27,8 @@ struct MergeResults {
 // Fills results in the order the window writes its labels. A text that is not a number raises
 // platform::ConversionError at its read; what was filled before stays filled.
 void CalculateMerge(const MergeInputs& inputs, const SpeedTable& table, MergeResults& results);
+
+MergeInputs mergeInputsOf(const OnRampCase& c);
+
+// Each label the calculation reached takes its new text; the others keep theirs.
+void takeMergeResults(const MergeResults& computed, OnRampResults& shown);

@@ -1,5 +1,7 @@
 #include "onramp/core/OnRampReport.h"
 
+#include <QLocale>
+
 using report::kTableOpening;
 using report::ReportText;
 
@@ -149,4 +151,21 @@ QByteArray onRampReport(const OnRampReportTexts& texts) {
     writeInnerLanes(page, texts, pick);
     writeResults(page, texts, pick);
     return page.bytes();
+}
+
+OnRampReportTexts onRampReportTexts(const OnRampCase& c, const OnRampResults& r, Edition edition,
+                                    const QString& logoPath, const QString& smallLogoPath) {
+    OnRampReportTexts t;
+    static_cast<OnRampCase&>(t) = c;
+    static_cast<OnRampResults&>(t) = r;
+    t.edition = edition;
+    t.logo_path = logoPath;
+    t.small_logo_path = smallLogoPath;
+    t.site = {
+        c.panel_title,    c.edt_anaman,
+        c.edt_FD,         c.edt_compan,
+        c.edt_jurisdict,  c.DateTimePicker.toString(QLocale().dateFormat(QLocale::ShortFormat)),
+        c.edt_anatime,    c.edt_anayear,
+        c.edt_prodescript};
+    return t;
 }

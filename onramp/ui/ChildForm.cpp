@@ -36,6 +36,8 @@
 namespace {
 
 constexpr int kUpperHeight = 553;
+// The texts of a new case.
+const OnRampCase kNew;
 constexpr int kDataWidth = 735;
 
 platform::Edit* makeEdit(QWidget* parent, const char* name, const QString& text, int maxLength) {
@@ -186,11 +188,11 @@ void TChiForm::buildSiteDescription() {
 void TChiForm::buildGeometry() {
     gbox_geo = makeBox(data_area, "gbox_geo", {8, 193, 350, 222});
     auto* grid = new QGridLayout(gbox_geo);
-    edt_lannum = makeNumberEdit(gbox_geo, "edt_lannum", "2", 1);
-    edt_vfpcu = makeNumberEdit(gbox_geo, "edt_vfpcu", "1.5", 4);
-    edt_vffw = makeNumberEdit(gbox_geo, "edt_vffw", "1.0", 4);
-    edt_vffp = makeNumberEdit(gbox_geo, "edt_vffp", "1.0", 4);
-    cbo_limit = makeList(gbox_geo, "cbo_limit", {"80", "90", "100", "110"}, "100");
+    edt_lannum = makeNumberEdit(gbox_geo, "edt_lannum", kNew.edt_lannum, 1);
+    edt_vfpcu = makeNumberEdit(gbox_geo, "edt_vfpcu", kNew.edt_vfpcu, 4);
+    edt_vffw = makeNumberEdit(gbox_geo, "edt_vffw", kNew.edt_vffw, 4);
+    edt_vffp = makeNumberEdit(gbox_geo, "edt_vffp", kNew.edt_vffp, 4);
+    cbo_limit = makeList(gbox_geo, "cbo_limit", OnRampCase::speedLimits, kNew.cbo_limit);
     UD_lannum = makeUpDown("UD_lannum", 2, 6, 2, true, edt_lannum);
     UD_vfpcu = makeUpDown("UD_vfpcu", 10, 100, 15, false, edt_vfpcu);
     int row = 0;
@@ -216,14 +218,14 @@ void TChiForm::buildGeometry() {
 void TChiForm::buildFlowData() {
     gbox_flowdata = makeBox(data_area, "gbox_flowdata", {365, 193, 340, 296});
     auto* grid = new QGridLayout(gbox_flowdata);
-    medt_fflow = makeNumberEdit(gbox_flowdata, "medt_fflow", "0", 5);
-    medt_vrflow = makeNumberEdit(gbox_flowdata, "medt_vrflow", "0", 4);
-    edt_vfPHF = makeNumberEdit(gbox_flowdata, "edt_vfPHF", "0.90", 4);
-    edt_vrPHF = makeNumberEdit(gbox_flowdata, "edt_vrPHF", "0.9", 4);
-    medt_vfp15 = makeNumberEdit(gbox_flowdata, "medt_vfp15", "0", 5);
-    medt_vrp15 = makeNumberEdit(gbox_flowdata, "medt_vrp15", "0", 5);
-    edt_vfhea = makeNumberEdit(gbox_flowdata, "edt_vfhea", "20", 3);
-    edt_vrhea = makeNumberEdit(gbox_flowdata, "edt_vrhea", "20", 3);
+    medt_fflow = makeNumberEdit(gbox_flowdata, "medt_fflow", kNew.medt_fflow, 5);
+    medt_vrflow = makeNumberEdit(gbox_flowdata, "medt_vrflow", kNew.medt_vrflow, 4);
+    edt_vfPHF = makeNumberEdit(gbox_flowdata, "edt_vfPHF", kNew.edt_vfPHF, 4);
+    edt_vrPHF = makeNumberEdit(gbox_flowdata, "edt_vrPHF", kNew.edt_vrPHF, 4);
+    medt_vfp15 = makeNumberEdit(gbox_flowdata, "medt_vfp15", kNew.medt_vfp15, 5);
+    medt_vrp15 = makeNumberEdit(gbox_flowdata, "medt_vrp15", kNew.medt_vrp15, 5);
+    edt_vfhea = makeNumberEdit(gbox_flowdata, "edt_vfhea", kNew.edt_vfhea, 3);
+    edt_vrhea = makeNumberEdit(gbox_flowdata, "edt_vrhea", kNew.edt_vrhea, 3);
     UD_vfPHF = makeUpDown("UD_vfPHF", 25, 100, 90, false, edt_vfPHF);
     UD_vrPHF = makeUpDown("UD_vrPHF", 25, 100, 90, false, edt_vrPHF);
     UD_vfhea = makeUpDown("UD_vfhea", 0, 100, 20, true, edt_vfhea);
@@ -269,8 +271,8 @@ void TChiForm::buildDesignLevel() {
     gbox_lev = makeBox(data_area, "gbox_lev", {8, 424, 350, 63});
     gbox_lev->setTitle("");
     auto* row = new QHBoxLayout(gbox_lev);
-    cbo_lev = makeList(gbox_lev, "cbo_lev", {"A", "B", "C", "D", "E", "F"}, "C");
-    cbo_lev2 = makeList(gbox_lev, "cbo_lev2", {"1", "2", "3", "4", "5", "6"}, "1");
+    cbo_lev = makeList(gbox_lev, "cbo_lev", OnRampCase::levelLetters, kNew.cbo_lev);
+    cbo_lev2 = makeList(gbox_lev, "cbo_lev2", OnRampCase::levelDigits, kNew.cbo_lev2);
     row->addWidget(caption("cbo_lev"));
     row->addWidget(cbo_lev);
     row->addWidget(cbo_lev2);
@@ -282,9 +284,11 @@ void TChiForm::buildDesignLevel() {
 void TChiForm::buildInnerFlow() {
     gbox_innerflow = makeBox(data_area, "gbox_innerflow", {365, 495, 340, 128});
     auto* grid = new QGridLayout(gbox_innerflow);
-    edt_small_percent = makeNumberEdit(gbox_innerflow, "edt_small_percent", "60", 3);
-    edt_heavy_percent = makeNumberEdit(gbox_innerflow, "edt_heavy_percent", "75", 3);
-    edt_rate = makeNumberEdit(gbox_innerflow, "edt_rate", "85", 3);
+    edt_small_percent =
+        makeNumberEdit(gbox_innerflow, "edt_small_percent", kNew.edt_small_percent, 3);
+    edt_heavy_percent =
+        makeNumberEdit(gbox_innerflow, "edt_heavy_percent", kNew.edt_heavy_percent, 3);
+    edt_rate = makeNumberEdit(gbox_innerflow, "edt_rate", kNew.edt_rate, 3);
     UD_small_percent = makeUpDown("UD_small_percent", 0, 100, 60, true, edt_small_percent);
     UD_heavy_percent = makeUpDown("UD_heavy_percent", 0, 100, 75, true, edt_heavy_percent);
     UD_rate = makeUpDown("UD_rate", 0, 100, 85, true, edt_rate);
@@ -385,33 +389,18 @@ void TChiForm::FormCreate() {
 }
 
 void TChiForm::Calculate() {
-    const MergeInputs inputs{
-        edt_small_percent->text(), edt_heavy_percent->text(), medt_vfp15->text(),
-        edt_vfhea->text(),         medt_vrp15->text(),        edt_vrhea->text(),
-        edt_rate->text(),          edt_vfpcu->text(),         edt_vffp->text(),
-        edt_vffw->text(),          edt_lannum->text(),        cbo_limit->currentText(),
-        cbo_lev->currentText(),    cbo_lev2->currentText()};
-    MergeResults results;
+    MergeResults computed;
     // Labels computed before a conversion error keep their new captions, as the error stops the
     // calculation only where it happened.
     auto apply = [&] {
-        const std::pair<const std::optional<QString>*, QLabel*> labels[] = {
-            {&results.Qfc1, lab_Qfc1},       {&results.Qft, lab_Qft},
-            {&results.Qrc, lab_Qrc},         {&results.Qrt, lab_Qrt},
-            {&results.Qac, lab_Qac},         {&results.check, lab_check},
-            {&results.fhv, lab_fhv},         {&results.Pt, lab_Pt},
-            {&results.qe, lab_qe},           {&results.vc, lab_vc},
-            {&results.avsshow, lab_avsshow}, {&results.bpershow, lab_bpershow},
-            {&results.levshow, lab_levshow}, {&results.suggest, lab_suggest},
-        };
-        for (const auto& [value, label] : labels)
-            if (*value)
-                label->setText(**value);
-        if (results.chartFlow)
-            FlowSpeedChart::draw(*Chart1, state->pflow, *results.chartFlow);
+        OnRampResults shown = shownResults();
+        takeMergeResults(computed, shown);
+        showResults(shown);
+        if (computed.chartFlow)
+            FlowSpeedChart::draw(*Chart1, state->pflow, *computed.chartFlow);
     };
     try {
-        CalculateMerge(inputs, state->speed_table, results);
+        CalculateMerge(mergeInputsOf(shownCase()), state->speed_table, computed);
     } catch (...) {
         apply();
         throw;
@@ -420,50 +409,8 @@ void TChiForm::Calculate() {
 }
 
 void TChiForm::WriteReport() {
-    OnRampReportTexts texts;
-    texts.edition = edition();
-    texts.logo_path = MainForm->logo_path;
-    texts.small_logo_path = MainForm->small_logo_path;
-    texts.site = {panel_title->text(),
-                  edt_anaman->text(),
-                  edt_FD->text(),
-                  edt_compan->text(),
-                  edt_jurisdict->text(),
-                  DateTimePicker->date().toString(QLocale().dateFormat(QLocale::ShortFormat)),
-                  edt_anatime->text(),
-                  edt_anayear->text(),
-                  edt_prodescript->text()};
-    texts.edt_lannum = edt_lannum->text();
-    texts.edt_vfpcu = edt_vfpcu->text();
-    texts.edt_vffw = edt_vffw->text();
-    texts.edt_vffp = edt_vffp->text();
-    texts.cbo_lev = cbo_lev->currentText();
-    texts.cbo_lev2 = cbo_lev2->currentText();
-    texts.cbo_limit = cbo_limit->currentText();
-    texts.medt_fflow = medt_fflow->text();
-    texts.medt_vrflow = medt_vrflow->text();
-    texts.edt_vfPHF = edt_vfPHF->text();
-    texts.edt_vrPHF = edt_vrPHF->text();
-    texts.medt_vfp15 = medt_vfp15->text();
-    texts.medt_vrp15 = medt_vrp15->text();
-    texts.edt_vfhea = edt_vfhea->text();
-    texts.edt_vrhea = edt_vrhea->text();
-    texts.lab_Qfc1 = lab_Qfc1->text();
-    texts.lab_Qrc = lab_Qrc->text();
-    texts.lab_Qft = lab_Qft->text();
-    texts.lab_Qrt = lab_Qrt->text();
-    texts.edt_small_percent = edt_small_percent->text();
-    texts.edt_rate = edt_rate->text();
-    texts.edt_heavy_percent = edt_heavy_percent->text();
-    texts.lab_Qac = lab_Qac->text();
-    texts.lab_Pt = lab_Pt->text();
-    texts.lab_fhv = lab_fhv->text();
-    texts.lab_check = lab_check->text();
-    texts.lab_vc = lab_vc->text();
-    texts.lab_qe = lab_qe->text();
-    texts.lab_levshow = lab_levshow->text();
-    texts.lab_avsshow = lab_avsshow->text();
-    texts.lab_suggest = lab_suggest->text();
+    const OnRampReportTexts texts = onRampReportTexts(
+        shownCase(), shownResults(), edition(), MainForm->logo_path, MainForm->small_logo_path);
     if (state->report.write(onRampReport(texts)))
         CppWeb->navigate(report_path);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The window of one on-ramp junction and merge-area case.
 #include "app/ui/AnalysisWindow.h"
+#include "onramp/core/OnRampCase.h"
 
 #include <QString>
 #include <memory>
@@ -85,6 +86,14 @@ public:
     QLabel* lab_bpershow = nullptr;
     QLabel* lab_levshow = nullptr;
     QLabel* lab_suggest = nullptr;
+
+    // The case and the results as the controls show them, and back. Showing a case positions the
+    // up-downs from their edits' texts; a text that is no number raises
+    // platform::ConversionError there, and the controls after it keep what they show.
+    OnRampCase shownCase() const;
+    OnRampResults shownResults() const;
+    void showCase(const OnRampCase& c, const OnRampResults& results);
+    void showResults(const OnRampResults& results);
 
     void Calculate() override;
     void WriteReport() override;

@@ -180,12 +180,14 @@ void describeFactor(TChiForm& w, InputProtocol& p, bool main) {
     p.addNumeric(std::move(field));
 }
 
-void describeHeavyShare(InputProtocol& p, platform::Edit* edit, platform::UpDown* upDown) {
-    NumericField field = describe(edit, "20", false);
+// A refused or declined share goes back to the text of a new case.
+void describeHeavyShare(InputProtocol& p, platform::Edit* edit, platform::UpDown* upDown,
+                        const QString& reset) {
+    NumericField field = describe(edit, reset, false);
     setRange(field, 0, 100, FieldBound::Integer);
     field.recommended = RecommendedRange{
-        15, 30, onRampFieldTexts().fields.value(edit->objectName()).question, "20"};
-    setUpDown(field, upDown, 20);
+        15, 30, onRampFieldTexts().fields.value(edit->objectName()).question, reset};
+    setUpDown(field, upDown, platform::textToInt(reset));
     field.accept = [=](bool answeredYes) {
         if (answeredYes)
             upDown->setPosition(int(platform::decimalCeiling(edit->text(), 1)));
@@ -194,8 +196,8 @@ void describeHeavyShare(InputProtocol& p, platform::Edit* edit, platform::UpDown
     p.addNumeric(std::move(field));
 }
 
-void describeFactorField(InputProtocol& p, platform::Edit* edit, int helpZh) {
-    NumericField field = describe(edit, "1.0", true);
+void describeFactorField(InputProtocol& p, platform::Edit* edit, const QString& reset, int helpZh) {
+    NumericField field = describe(edit, reset, true);
     // The messages say 0.01, the test has always been 0.009.
     setRange(field, 0.009, 1.0, FieldBound::Decimal);
     setHelp(field, helpZh, 50053);
@@ -203,10 +205,10 @@ void describeFactorField(InputProtocol& p, platform::Edit* edit, int helpZh) {
 }
 
 void describePercent(InputProtocol& p, platform::Edit* edit, platform::UpDown* upDown,
-                     const QString& reset, int position) {
+                     const QString& reset) {
     NumericField field = describe(edit, reset, false);
     setRange(field, 0, 100, FieldBound::Integer);
-    setUpDown(field, upDown, position);
+    setUpDown(field, upDown, platform::textToInt(reset));
     setHelp(field, 10002, 50052);
     p.addNumeric(std::move(field));
 }
@@ -214,16 +216,18 @@ void describePercent(InputProtocol& p, platform::Edit* edit, platform::UpDown* u
 } // namespace
 
 void attachOnRampFields(TChiForm& w, InputProtocol& p) {
+    // Refused values of most fields go back to the texts of a new case.
+    const OnRampCase newCase;
     describeFlows(w, p, true);
     describeFlows(w, p, false);
     describeFactor(w, p, true);
     describeFactor(w, p, false);
-    describeHeavyShare(p, w.edt_vfhea, w.UD_vfhea);
-    describeHeavyShare(p, w.edt_vrhea, w.UD_vrhea);
+    describeHeavyShare(p, w.edt_vfhea, w.UD_vfhea, newCase.edt_vfhea);
+    describeHeavyShare(p, w.edt_vrhea, w.UD_vrhea, newCase.edt_vrhea);
 
-    NumericField lanes = describe(w.edt_lannum, "2", false);
+    NumericField lanes = describe(w.edt_lannum, newCase.edt_lannum, false);
     setRange(lanes, 2, 6, FieldBound::Integer);
-    setUpDown(lanes, w.UD_lannum, 2);
+    setUpDown(lanes, w.UD_lannum, platform::textToInt(newCase.edt_lannum));
     TChiForm* win = &w;
     lanes.resetCompanions = [win] { sharesByLanes(*win, 2); };
     lanes.accept = [win](bool) {
@@ -236,9 +240,9 @@ void attachOnRampFields(TChiForm& w, InputProtocol& p) {
         w.UD_lannum->setToolTip(w.edt_lannum->toolTip().trimmed());
     p.addNumeric(std::move(lanes));
 
-    NumericField pce = describe(w.edt_vfpcu, "1.5", true);
+    NumericField pce = describe(w.edt_vfpcu, newCase.edt_vfpcu, true);
     setRange(pce, 1.0, 10.0, FieldBound::Decimal);
-    setUpDown(pce, w.UD_vfpcu, 15, true, 0.1, 3);
+    setUpDown(pce, w.UD_vfpcu, int(platform::decimalCeiling(newCase.edt_vfpcu, 10)), true, 0.1, 3);
     pce.changedFlag = 2;
     pce.accept = [win](bool) {
         win->UD_vfpcu->setPosition(int(platform::decimalCeiling(win->edt_vfpcu->text(), 10)));
@@ -246,11 +250,11 @@ void attachOnRampFields(TChiForm& w, InputProtocol& p) {
     setHelp(pce, 10066, 50053);
     p.addNumeric(std::move(pce));
 
-    describeFactorField(p, w.edt_vffw, 10002);
-    describeFactorField(p, w.edt_vffp, 10002);
-    describePercent(p, w.edt_small_percent, w.UD_small_percent, "60", 60);
-    describePercent(p, w.edt_heavy_percent, w.UD_heavy_percent, "75", 75);
-    describePercent(p, w.edt_rate, w.UD_rate, "85", 85);
+    describeFactorField(p, w.edt_vffw, newCase.edt_vffw, 10002);
+    describeFactorField(p, w.edt_vffp, newCase.edt_vffp, 10002);
+    describePercent(p, w.edt_small_percent, w.UD_small_percent, newCase.edt_small_percent);
+    describePercent(p, w.edt_heavy_percent, w.UD_heavy_percent, newCase.edt_heavy_percent);
+    describePercent(p, w.edt_rate, w.UD_rate, newCase.edt_rate);
 
     const std::pair<platform::Edit*, int> sites[] = {
         {w.edt_anaman, 50008},  {w.edt_compan, 50009},     {w.edt_jurisdict, 50010},

@@ -3,6 +3,7 @@
 #include "platform/codepage.h"
 
 #include <QFile>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -107,4 +108,51 @@ TEST(OnRampReport, SiteTextsAreShownAsTheirCharactersNotAsMarkup) {
         // Ten cells: the route and direction stand twice.
         EXPECT_EQ(page.count("&lt;b&gt;A&amp;B &quot;1&quot;&lt;/b&gt;"), 10);
     }
+}
+
+// The window hands its case and its results; each text lands where the golden page has it, the
+// date in the short date format of the locale (C here).
+TEST(OnRampReport, TextsAreGatheredFromTheCaseAndItsResults) {
+    OnRampCase c;
+    c.panel_title = "進口匝道和匝道匯流區運轉分析";
+    c.edt_anaman = "王小明";
+    c.edt_FD = "國道1號/北上";
+    c.edt_compan = "交通顧問公司";
+    c.edt_jurisdict = "高速公路局";
+    c.DateTimePicker = QDate(2024, 5, 6);
+    c.edt_anatime = "晨峰 07:00-09:00";
+    c.edt_junction = "not in the report";
+    c.edt_anayear = "2030";
+    c.edt_prodescript = "五股交流道進口匝道";
+    c.edt_lannum = "3";
+    c.medt_fflow = "4000";
+    c.medt_vrflow = "800";
+    c.medt_vfp15 = "4445";
+    c.medt_vrp15 = "889";
+    c.edt_small_percent = "43";
+    c.edt_heavy_percent = "0";
+    OnRampResults r;
+    r.lab_Qfc1 = "3556";
+    r.lab_Qrc = "712";
+    r.lab_Qft = "889";
+    r.lab_Qrt = "178";
+    r.lab_Qac = "606";
+    r.lab_Pt = "0";
+    r.lab_fhv = "1";
+    r.lab_check = "1529";
+    r.lab_vc = " 0.729";
+    r.lab_qe = "-";
+    r.lab_levshow = "D3";
+    r.lab_avsshow = "78.25";
+    r.lab_bpershow = "not in the report";
+    r.lab_suggest = "劣於設計服務水準";
+
+    const QLocale old;
+    QLocale::setDefault(QLocale::c());
+    const QByteArray page = onRampReport(
+        onRampReportTexts(c, r, Edition::Chinese, "/home/analyst/.local/share/PELQ/Img/ZEB.gif",
+                          "/home/analyst/.local/share/PELQ/Img/zeb_logo_s.gif"));
+    QLocale::setDefault(old);
+
+    EXPECT_EQ(page, fixture("onramp_report_zh.htm").replace("2024/5/6", "6 May 2024"));
 }

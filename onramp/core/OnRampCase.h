@@ -1,0 +1,71 @@
+#pragma once
+// One on-ramp case: every input as the window holds it, as text, starting with the texts of a new
+// case, and the texts of the result labels. The project file, the computation and the report all
+// take their texts from here.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+struct OnRampCase {
+    // The items of the three lists; the project file keeps a choice by its position.
+    static const QStringList levelLetters; // cbo_lev
+    static const QStringList levelDigits;  // cbo_lev2
+    static const QStringList speedLimits;  // cbo_limit
+
+    QString panel_title;
+    // Site description.
+    QString edt_anaman;
+    QString edt_compan;
+    QDate DateTimePicker;
+    QString edt_anatime;
+    QString edt_FD;
+    QString edt_junction;
+    QString edt_jurisdict;
+    QString edt_anayear;
+    QString edt_prodescript;
+    // Geometry and factors.
+    QString edt_lannum = "2";
+    QString edt_vfpcu = "1.5";
+    QString edt_vffw = "1.0";
+    QString edt_vffp = "1.0";
+    QString cbo_limit = "100";
+    // Demand at the merge point.
+    QString medt_fflow = "0";
+    QString medt_vrflow = "0";
+    QString edt_vfPHF = "0.90";
+    QString edt_vrPHF = "0.9";
+    QString medt_vfp15 = "0";
+    QString medt_vrp15 = "0";
+    QString edt_vfhea = "20";
+    QString edt_vrhea = "20";
+    // Design level.
+    QString cbo_lev = "C";
+    QString cbo_lev2 = "1";
+    // Inner-lane shares.
+    QString edt_small_percent = "60";
+    QString edt_heavy_percent = "75";
+    QString edt_rate = "85";
+
+    bool operator==(const OnRampCase&) const = default;
+};
+
+// The result labels' texts as the window shows them; the report and the project file take them
+// as they are.
+struct OnRampResults {
+    QString lab_Qfc1;
+    QString lab_Qft;
+    QString lab_Qrc;
+    QString lab_Qrt;
+    QString lab_Qac;
+    QString lab_check;
+    QString lab_Pt;
+    QString lab_fhv;
+    QString lab_qe;
+    QString lab_vc;
+    QString lab_avsshow;
+    QString lab_bpershow;
+    QString lab_levshow;
+    QString lab_suggest;
+
+    bool operator==(const OnRampResults&) const = default;
+};

@@ -1,0 +1,75 @@
+#include "onramp/core/OnRampProjectLayout.h"
+
+#include "app/core/ProjectFile.h"
+
+namespace {
+
+// The site texts after the date, in file order.
+constexpr QString OnRampCase::*kSiteAfterDate[] = {
+    &OnRampCase::edt_anatime,   &OnRampCase::edt_FD,      &OnRampCase::edt_junction,
+    &OnRampCase::edt_jurisdict, &OnRampCase::edt_anayear, &OnRampCase::edt_prodescript};
+
+constexpr QString OnRampCase::*kInputs[] = {
+    &OnRampCase::edt_lannum, &OnRampCase::medt_fflow, &OnRampCase::medt_vrflow,
+    &OnRampCase::edt_vfPHF,  &OnRampCase::edt_vrPHF,  &OnRampCase::medt_vfp15,
+    &OnRampCase::medt_vrp15, &OnRampCase::edt_vfhea,  &OnRampCase::edt_vrhea,
+    &OnRampCase::edt_vfpcu,  &OnRampCase::edt_rate};
+
+// Stored files carry fp twice and Qac twice; readers count on both places.
+constexpr QString OnRampCase::*kFactorsAndShares[] = {
+    &OnRampCase::edt_vffp, &OnRampCase::edt_vffw, &OnRampCase::edt_vffp,
+    &OnRampCase::edt_small_percent, &OnRampCase::edt_heavy_percent};
+
+constexpr QString OnRampResults::*kResults[] = {
+    &OnRampResults::lab_Qfc1, &OnRampResults::lab_Qrc,     &OnRampResults::lab_Qac,
+    &OnRampResults::lab_Qft,  &OnRampResults::lab_Qrt,     &OnRampResults::lab_Pt,
+    &OnRampResults::lab_fhv,  &OnRampResults::lab_check,   &OnRampResults::lab_vc,
+    &OnRampResults::lab_qe,   &OnRampResults::lab_levshow, &OnRampResults::lab_avsshow};
+
+struct Choice {
+    QString OnRampCase::*text;
+    const QStringList& items;
+};
+
+const Choice kChoices[] = {{&OnRampCase::cbo_lev, OnRampCase::levelLetters},
+                           {&OnRampCase::cbo_lev2, OnRampCase::levelDigits},
+                           {&OnRampCase::cbo_limit, OnRampCase::speedLimits}};
+
+} // namespace
+
+void writeOnRampCase(ProjectWriter& file, const OnRampCase& c, const OnRampResults& results) {
+    file.text("0");
+    file.text(c.panel_title, false);
+    file.text(c.edt_anaman);
+    file.text(c.edt_compan);
+    file.text(dateToken(c.DateTimePicker), false);
+    for (auto site : kSiteAfterDate)
+        file.text(c.*site);
+    for (auto input : kInputs)
+        file.text(c.*input);
+    file.label(results.lab_Qac);
+    for (auto input : kFactorsAndShares)
+        file.text(c.*input);
+    for (auto result : kResults)
+        file.label(results.*result);
+    for (const Choice& choice : kChoices)
+        file.index(int(choice.items.indexOf(c.*choice.text)));
+}
+
+void readOnRampCase(TokenReader& tokens, OnRampCase& c, OnRampResults& results) {
+    c.panel_title = tokens.text();
+    c.edt_anaman = tokens.guardedText();
+    c.edt_compan = tokens.guardedText();
+    c.DateTimePicker = dateFromToken(tokens.text());
+    for (auto site : kSiteAfterDate)
+        c.*site = tokens.guardedText();
+    for (auto input : kInputs)
+        c.*input = tokens.text();
+    results.lab_Qac = tokens.text();
+    for (auto input : kFactorsAndShares)
+        c.*input = tokens.text();
+    for (auto result : kResults)
+        results.*result = tokens.text();
+    for (const Choice& choice : kChoices)
+        c.*choice.text = choice.items.value(tokens.integer());
+}
