@@ -6,7 +6,7 @@
 #include "platform/browser.h"
 #include "platform/display.h"
 #include "platform/edit.h"
-#include "platform/messages.h"
+#include "support/RecordingMessages.h"
 
 #include <QApplication>
 #include <QDir>

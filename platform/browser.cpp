@@ -1,5 +1,7 @@
 #include "platform/browser.h"
 
+#include "platform/service_slot.h"
+
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -20,7 +22,6 @@
 namespace platform {
 namespace {
 bool engineEnabled = true;
-std::function<void(Browser&, BrowserCommand)> commandHandler;
 
 // The engine prints in the background; dialogs that paint a printer need the pages at once.
 void printNow(QWebEngineView* view, QPrinter* printer) {
@@ -32,26 +33,37 @@ void printNow(QWebEngineView* view, QPrinter* printer) {
 
 } // namespace
 
-void Browser::setCommandHandler(std::function<void(Browser&, BrowserCommand)> handler) {
-    commandHandler = std::move(handler);
+class BrowserDialogs : public BrowserCommandService {
+public:
+    void run(Browser& browser, BrowserCommand command) override {
+        switch (command) {
+        case BrowserCommand::Print:
+            browser.print();
+            break;
+        case BrowserCommand::PrintPreview:
+            browser.printPreview();
+            break;
+        case BrowserCommand::SaveAs:
+            browser.saveAs();
+            break;
+        }
+    }
+};
+
+namespace {
+BrowserDialogs browserDialogs;
+ServiceSlot<BrowserCommandService> commandSlot(browserDialogs);
+} // namespace
+
+BrowserCommandService& browserCommands() {
+    return commandSlot.get();
+}
+void setBrowserCommands(BrowserCommandService* service) {
+    commandSlot.set(service);
 }
 
 void Browser::execCommand(BrowserCommand command) {
-    if (commandHandler) {
-        commandHandler(*this, command);
-        return;
-    }
-    switch (command) {
-    case BrowserCommand::Print:
-        print();
-        break;
-    case BrowserCommand::PrintPreview:
-        printPreview();
-        break;
-    case BrowserCommand::SaveAs:
-        saveAs();
-        break;
-    }
+    browserCommands().run(*this, command);
 }
 
 void Browser::print() {

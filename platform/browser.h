@@ -5,8 +5,6 @@
 #include <QUrl>
 #include <QWidget>
 
-#include <functional>
-
 class QWebEngineView;
 
 namespace platform {
@@ -37,10 +35,8 @@ public:
     // The engine's view; nullptr while the engine is off.
     QWebEngineView* view() const { return view_; }
 
+    // Runs the command through browserCommands().
     void execCommand(BrowserCommand command);
-    // Tests record the commands instead of opening print and file dialogs; an empty function
-    // restores the real ones.
-    static void setCommandHandler(std::function<void(Browser&, BrowserCommand)> handler);
 
     // Widget tests run without the engine (it needs a display with OpenGL); the control then
     // keeps its address and shows nothing. Takes effect for controls created afterwards.
@@ -52,6 +48,7 @@ signals:
     void addressChanged(const QUrl& address);
 
 private:
+    friend class BrowserDialogs;
     void print();
     void printPreview();
     void saveAs();
@@ -62,5 +59,17 @@ private:
     QUrl address_;
     QUrl home_;
 };
+
+// Where the browsers' commands go: their own print and file dialogs unless a test installed
+// another service.
+class BrowserCommandService {
+public:
+    virtual ~BrowserCommandService() = default;
+    virtual void run(Browser& browser, BrowserCommand command) = 0;
+};
+
+BrowserCommandService& browserCommands();
+// Installs a service (nullptr restores the dialogs). The caller keeps ownership.
+void setBrowserCommands(BrowserCommandService* service);
 
 } // namespace platform

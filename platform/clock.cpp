@@ -1,15 +1,25 @@
 #include "platform/clock.h"
 
+#include "platform/service_slot.h"
+
 namespace platform {
 namespace {
-std::function<QDateTime()> testClock;
-}
+
+class RealClock : public ClockService {
+public:
+    QDateTime now() override { return QDateTime::currentDateTime(); }
+};
+
+RealClock realClock;
+ServiceSlot<ClockService> slot(realClock);
+
+} // namespace
 
 QDateTime localNow() {
-    return testClock ? testClock() : QDateTime::currentDateTime();
+    return slot.get().now();
 }
-void setClock(std::function<QDateTime()> clock) {
-    testClock = std::move(clock);
+void setClock(ClockService* service) {
+    slot.set(service);
 }
 
 } // namespace platform

@@ -1,12 +1,17 @@
 #pragma once
 // The local clock, replaceable in tests.
 #include <QDateTime>
-#include <functional>
 
 namespace platform {
 
+class ClockService {
+public:
+    virtual ~ClockService() = default;
+    virtual QDateTime now() = 0;
+};
+
 QDateTime localNow();
-// Installs a clock for tests; an empty function restores the real one.
-void setClock(std::function<QDateTime()> clock);
+// Installs a service (nullptr restores the real clock). The caller keeps ownership.
+void setClock(ClockService* service);
 
 } // namespace platform

@@ -53,18 +53,4 @@ void setFileDialogs(FileDialogService* service) {
     slot.set(service);
 }
 
-QString RecordingFileDialogs::openFileName(const QString& presetName, const QString&) {
-    presets.push_back(presetName);
-    if (answers.empty())
-        return {};
-    QString answer = answers.front();
-    answers.pop_front();
-    return answer;
-}
-
-QString RecordingFileDialogs::saveFileName(const QString& presetName, const QString& filter,
-                                           const QString&) {
-    return openFileName(presetName, filter);
-}
-
 } // namespace platform

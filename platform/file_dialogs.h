@@ -1,8 +1,6 @@
 #pragma once
 // The open and save dialogs, replaceable so that tests choose the file names.
 #include <QString>
-#include <deque>
-#include <vector>
 
 namespace platform {
 
@@ -19,23 +17,5 @@ public:
 FileDialogService& fileDialogs();
 // Installs a service (nullptr restores Qt's). The caller keeps ownership.
 void setFileDialogs(FileDialogService* service);
-
-// Test double: records the preset names and answers from a script (empty: cancelled).
-class RecordingFileDialogs : public FileDialogService {
-public:
-    std::vector<QString> presets;
-    std::deque<QString> answers;
-    QString openFileName(const QString& presetName, const QString& filter) override;
-    QString saveFileName(const QString& presetName, const QString& filter,
-                         const QString& defaultSuffix) override;
-};
-
-class ScopedRecordingFileDialogs : public RecordingFileDialogs {
-public:
-    ScopedRecordingFileDialogs() { setFileDialogs(this); }
-    ~ScopedRecordingFileDialogs() override { setFileDialogs(nullptr); }
-    ScopedRecordingFileDialogs(const ScopedRecordingFileDialogs&) = delete;
-    ScopedRecordingFileDialogs& operator=(const ScopedRecordingFileDialogs&) = delete;
-};
 
 } // namespace platform

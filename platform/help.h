@@ -2,7 +2,6 @@
 // The help file: its contents, its index, or the topic of a context id. Replaceable, so that tests
 // record the requests instead of opening a viewer.
 #include <QString>
-#include <vector>
 
 namespace platform {
 
@@ -17,18 +16,5 @@ public:
 HelpService& help();
 // Installs a service (nullptr restores the real one). The caller keeps ownership.
 void setHelp(HelpService* service);
-
-class RecordingHelp : public HelpService {
-public:
-    struct Request {
-        QString helpFile;
-        HelpCommand command;
-        int contextId;
-    };
-    std::vector<Request> requests;
-    void show(const QString& helpFile, HelpCommand command, int contextId) override {
-        requests.push_back({helpFile, command, contextId});
-    }
-};
 
 } // namespace platform

@@ -51,10 +51,6 @@ Answer fromQt(int button) {
     }
 }
 
-Answer firstButton(Buttons buttons) {
-    return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
-}
-
 class QtMessages : public MessageService {
 public:
     Answer messageBox(const QString& text, const QString& caption, Icon icon,
@@ -80,22 +76,6 @@ MessageService& messages() {
 
 void setMessages(MessageService* service) {
     slot.set(service);
-}
-
-Answer RecordingMessages::messageBox(const QString& text, const QString& caption, Icon icon,
-                                     Buttons buttons) {
-    boxes.push_back({text, caption, icon, buttons});
-    if (script.empty()) {
-        ++unscripted;
-        return firstButton(buttons);
-    }
-    Answer answer = script.front();
-    script.pop_front();
-    return answer;
-}
-
-void RecordingMessages::beep(Beep kind) {
-    beeps.push_back(kind);
 }
 
 } // namespace platform

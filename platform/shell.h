@@ -2,7 +2,6 @@
 // Hands a file or an address to the program the desktop registered for it. Replaceable, so that
 // tests record what would have been opened instead of starting programs.
 #include <QString>
-#include <vector>
 
 namespace platform {
 
@@ -21,21 +20,5 @@ void setShell(ShellService* service);
 inline void openWithDefaultApp(const QString& target) {
     shell().openWithDefaultApp(target);
 }
-
-// Test double: records every target and opens nothing.
-class RecordingShell : public ShellService {
-public:
-    std::vector<QString> opened;
-    void openWithDefaultApp(const QString& target) override { opened.push_back(target); }
-};
-
-// Installs a RecordingShell for the lifetime of the object.
-class ScopedRecordingShell : public RecordingShell {
-public:
-    ScopedRecordingShell() { setShell(this); }
-    ~ScopedRecordingShell() override { setShell(nullptr); }
-    ScopedRecordingShell(const ScopedRecordingShell&) = delete;
-    ScopedRecordingShell& operator=(const ScopedRecordingShell&) = delete;
-};
 
 } // namespace platform

@@ -2,7 +2,7 @@
 // exception dialog got it and whether the event loop went on.
 #include "platform/application.h"
 #include "platform/errors.h"
-#include "platform/messages.h"
+#include "support/RecordingMessages.h"
 
 #include <QTimer>
 #include <cstdio>

@@ -1,5 +1,5 @@
 #include "platform/errors.h"
-#include "platform/messages.h"
+#include "support/RecordingMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,8 @@
 // Chinese edition afterwards, as tests switch editions.
 #include "app/core/Edition.h"
 #include "platform/display.h"
-#include "platform/messages.h"
+#include "support/Installed.h"
+#include "support/RecordingMessages.h"
 #include "support/Sandbox.h"
 
 #include <vector>
@@ -19,15 +20,12 @@ public:
 
 class FrameEnvironment {
 public:
-    FrameEnvironment() { platform::setDisplay(&display); }
-    ~FrameEnvironment() {
-        platform::setDisplay(nullptr);
-        setEdition(Edition::Chinese);
-    }
+    FrameEnvironment() = default;
+    ~FrameEnvironment() { setEdition(Edition::Chinese); }
     FrameEnvironment(const FrameEnvironment&) = delete;
     FrameEnvironment& operator=(const FrameEnvironment&) = delete;
 
     Sandbox sandbox;
-    FakeDisplay display;
+    Installed<FakeDisplay, platform::setDisplay> display;
     platform::ScopedRecordingMessages messages;
 };

@@ -1,7 +1,5 @@
 #include "support/OnRampFixture.h"
 
-#include "platform/clock.h"
-
 #include <QDir>
 #include <QFile>
 #include <QMdiSubWindow>
@@ -11,12 +9,10 @@ const QDateTime OnRampFixture::kNow(QDate(2026, 12, 14), QTime(9, 5, 7));
 void OnRampFixture::SetUp() {
     for (const QString& name : QDir(TESSARO_DATA_DIR).entryList(QDir::Files))
         QFile::copy(QString(TESSARO_DATA_DIR "/") + name, env.sandbox.work() + "/" + name);
-    platform::setClock([] { return kNow; });
 }
 
 void OnRampFixture::TearDown() {
     frame.reset();
-    platform::setClock({});
 }
 
 void OnRampFixture::start(Edition e) {

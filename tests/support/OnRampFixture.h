@@ -5,8 +5,9 @@
 #include "app/ui/Graph.h"
 #include "app/ui/Main.h"
 #include "onramp/ui/ChildForm.h"
-#include "platform/file_dialogs.h"
+#include "support/FixedClock.h"
 #include "support/FrameEnvironment.h"
+#include "support/RecordingFileDialogs.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ protected:
     bool closeWindow(TChiForm* window);
 
     FrameEnvironment env;
+    ScopedFixedClock clock{kNow};
     // No test opens a real file dialog; unscripted ones are cancelled.
     platform::ScopedRecordingFileDialogs dialogs;
     std::unique_ptr<TMainForm> frame;

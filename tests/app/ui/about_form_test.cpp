@@ -1,7 +1,7 @@
 #include "app/core/Edition.h"
 #include "app/ui/AboutForm.h"
-#include "platform/messages.h"
-#include "platform/shell.h"
+#include "support/RecordingMessages.h"
+#include "support/RecordingShell.h"
 
 #include <QGroupBox>
 #include <QLabel>

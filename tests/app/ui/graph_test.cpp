@@ -1,6 +1,6 @@
 #include "app/ui/Graph.h"
 #include "platform/errors.h"
-#include "platform/messages.h"
+#include "support/RecordingMessages.h"
 
 #include <QImage>
 #include <QLabel>

@@ -4,9 +4,9 @@
 #include "app/core/ReportNames.h"
 #include "app/ui/WindowReportFile.h"
 
-#include "platform/clock.h"
 #include "platform/files.h"
-#include "platform/messages.h"
+#include "support/FixedClock.h"
+#include "support/RecordingMessages.h"
 #include "support/Sandbox.h"
 
 #include <QDir>
@@ -21,12 +21,10 @@ using namespace platform;
 
 namespace {
 
-class ScopedClock {
+// The clock on a fixed day at the time given.
+class ScopedClock : public ScopedFixedClock {
 public:
-    explicit ScopedClock(QTime time) {
-        setClock([time] { return QDateTime(QDate(2024, 5, 6), time); });
-    }
-    ~ScopedClock() { setClock({}); }
+    explicit ScopedClock(QTime time) : ScopedFixedClock(QDateTime(QDate(2024, 5, 6), time)) {}
 };
 
 class ScopedEdition {

@@ -1,6 +1,6 @@
 #include "app/core/Edition.h"
 #include "app/ui/SpeedTableLoader.h"
-#include "platform/messages.h"
+#include "support/RecordingMessages.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,7 @@
 #include "app/ui/WebForm.h"
 #include "platform/browser.h"
 #include "support/OnRampFixture.h"
+#include "support/RecordingBrowserCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,12 +66,10 @@ TEST_F(WebFormTest, NewBrowserSetsTheEditCommandsAndTheAnalysisCommandsLeaveItAl
     EXPECT_FALSE(frame->sbtn_cut->isEnabled());
     EXPECT_TRUE(frame->sbtn_paste->isEnabled());
 
-    int sent = 0;
-    platform::Browser::setCommandHandler(
-        [&](platform::Browser&, platform::BrowserCommand) { ++sent; });
+    platform::ScopedRecordingBrowserCommands commands;
     frame->FilePrint();
     frame->FileOutItemClick();
-    platform::Browser::setCommandHandler({});
+    const int sent = int(commands.sent.size());
     EXPECT_EQ(sent, 0);
     EXPECT_NE(browser, nullptr);
 }

@@ -8,9 +8,10 @@
 #include "platform/codepage.h"
 #include "platform/edit.h"
 #include "platform/file_panel.h"
-#include "platform/help.h"
-#include "platform/shell.h"
 #include "support/OnRampFixture.h"
+#include "support/RecordingBrowserCommands.h"
+#include "support/RecordingHelp.h"
+#include "support/RecordingShell.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -211,11 +212,9 @@ TEST_F(ChildFormTest, ShortcutComboHighlightsTheChosenSection) {
 TEST_F(ChildFormTest, HelpSketchAndFilePanel) {
     start();
     TChiForm* w = open("RAMP1");
-    platform::RecordingHelp help;
-    platform::setHelp(&help);
+    platform::ScopedRecordingHelp help;
     w->HContent->trigger();
     w->HIndex->trigger();
-    platform::setHelp(nullptr);
     ASSERT_EQ(help.requests.size(), 2u);
     EXPECT_TRUE(help.requests[0].helpFile.endsWith("/DUVAK2001HELP.chm"));
     EXPECT_EQ(help.requests[1].command, platform::HelpCommand::Index);
@@ -276,11 +275,8 @@ TEST_F(ChildFormTest, NewOnRampCaseFromTheTypeDialogIsNamedByTheChildCount) {
 
 TEST_F(ChildFormTest, ReportCommandsGoToTheActiveWindowsBrowser) {
     start();
-    std::vector<std::pair<platform::Browser*, platform::BrowserCommand>> sent;
-    platform::Browser::setCommandHandler(
-        [&](platform::Browser& browser, platform::BrowserCommand command) {
-            sent.emplace_back(&browser, command);
-        });
+    platform::ScopedRecordingBrowserCommands commands;
+    const auto& sent = commands.sent;
     frame->FilePrint(); // no window: nothing to print
     TChiForm* first = open("RAMP1");
     TChiForm* second = open("RAMP2");
@@ -288,7 +284,6 @@ TEST_F(ChildFormTest, ReportCommandsGoToTheActiveWindowsBrowser) {
     frame->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
     frame->FilePreviewClick();
     frame->FilePrint();
-    platform::Browser::setCommandHandler({});
     using platform::BrowserCommand;
     EXPECT_EQ(sent, (std::vector<std::pair<platform::Browser*, BrowserCommand>>{
                         {second->CppWeb, BrowserCommand::SaveAs},

@@ -2,9 +2,9 @@
 // with every box answered through the recording message service.
 #include "app/ui/InputProtocol.h"
 #include "platform/edit.h"
-#include "platform/help.h"
 #include "platform/updown.h"
 #include "support/OnRampFixture.h"
+#include "support/RecordingHelp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -332,14 +332,12 @@ TEST_F(OnRampFieldsTest, TailsInAutomaticAndManualMode) {
 
 TEST_F(OnRampFieldsTest, EnterWithoutAChangeDoesNothingAndF1OpensTheFieldsHelp) {
     begin();
-    platform::RecordingHelp help;
-    platform::setHelp(&help);
+    platform::ScopedRecordingHelp help;
     w->medt_fflow->setFocus();
     QTest::keyClick(w->medt_fflow, Qt::Key_Return);
     EXPECT_EQ(w->dirty, 0);
     QTest::keyClick(w->edt_vfPHF, Qt::Key_F1);
     QTest::keyClick(w->edt_vfpcu, Qt::Key_F1);
-    platform::setHelp(nullptr);
     ASSERT_EQ(help.requests.size(), 2u);
     EXPECT_EQ(help.requests[0].contextId, 10071);
     EXPECT_EQ(help.requests[1].contextId, 10066);

@@ -1,0 +1,23 @@
+#pragma once
+// Open and save dialogs answered from a script.
+#include "platform/file_dialogs.h"
+#include "support/Installed.h"
+
+#include <deque>
+#include <vector>
+
+namespace platform {
+
+// Records the preset names and answers from a script (empty: cancelled).
+class RecordingFileDialogs : public FileDialogService {
+public:
+    std::vector<QString> presets;
+    std::deque<QString> answers;
+    QString openFileName(const QString& presetName, const QString& filter) override;
+    QString saveFileName(const QString& presetName, const QString& filter,
+                         const QString& defaultSuffix) override;
+};
+
+using ScopedRecordingFileDialogs = Installed<RecordingFileDialogs, setFileDialogs>;
+
+} // namespace platform
