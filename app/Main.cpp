@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -480,11 +481,17 @@ void TMainForm::FillWindowList() {
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     open_child_count = MDIChildCount();
-    const int count = open_child_count;
-    for (int i = 0; i < count; ++i) {
-        if (QMdiSubWindow* child = mdi_area->currentSubWindow())
-            child->close();
-        mdi_area->activateNextSubWindow();
+    // The list is taken first: the order in which the area activates the children as they close
+    // would ask some twice and skip others.
+    QList<QPointer<QMdiSubWindow>> children;
+    for (QMdiSubWindow* child : mdi_area->subWindowList())
+        children.append(child);
+    for (const QPointer<QMdiSubWindow>& child : children) {
+        if (!child)
+            continue;
+        // Active while it asks, so that the analyst sees the case the prompt names.
+        mdi_area->setActiveSubWindow(child);
+        child->close();
     }
     if (open_child_count > 0) {
         event->ignore();
