@@ -17,6 +17,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -294,4 +295,29 @@ TEST_F(ChildFormTest, ReportCommandsGoToTheActiveWindowsBrowser) {
                         {second->CppWeb, BrowserCommand::SaveAs},
                         {first->CppWeb, BrowserCommand::PrintPreview},
                         {first->CppWeb, BrowserCommand::Print}}));
+}
+
+TEST_F(ChildFormTest, StatusPanelsShareANarrowWindowWithoutOverlapping) {
+    for (Edition e : {Edition::Chinese, Edition::English}) {
+        start(e);
+        TChiForm* w = open("RAMP1");
+        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        sub->showNormal();
+        QLabel* advice = w->child_panels[0];
+        QLabel* mode = w->child_panels[1];
+        const int modeText = int(QFontMetricsF(mode->font()).horizontalAdvance(mode->text()));
+        for (int width : {1024, 800, 500, 256, 120}) {
+            SCOPED_TRACE(testing::Message() << int(e) << " at " << width);
+            sub->resize(width, 500);
+            QTest::qWait(0);
+            EXPECT_LT(advice->geometry().right(), mode->geometry().left());
+            EXPECT_LT(mode->geometry().right(), w->child_SBar->width());
+            EXPECT_GT(advice->width(), 0);
+            if (width == 1024)
+                EXPECT_EQ(advice->width(), 600);
+            if (width >= 500)
+                EXPECT_GT(mode->contentsRect().width(), modeText) << "the mode is shown whole";
+        }
+        frame.reset();
+    }
 }
