@@ -32,8 +32,8 @@ public:
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     }
     QString saveFileName(const QString& presetName, const QString& filter,
-                         const QString& defaultSuffix) override {
-        QFileDialog dialog(QApplication::activeWindow(), QString(), QString(), qtFilter(filter));
+                         const QString& defaultSuffix, const QString& startFolder) override {
+        QFileDialog dialog(QApplication::activeWindow(), QString(), startFolder, qtFilter(filter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(defaultSuffix);
         dialog.selectFile(presetName);
@@ -63,7 +63,8 @@ QString RecordingFileDialogs::openFileName(const QString& presetName, const QStr
 }
 
 QString RecordingFileDialogs::saveFileName(const QString& presetName, const QString& filter,
-                                           const QString&) {
+                                           const QString&, const QString& startFolder) {
+    saveStartFolders.push_back(startFolder);
     return openFileName(presetName, filter);
 }
 
