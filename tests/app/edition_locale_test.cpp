@@ -13,8 +13,6 @@
 
 namespace {
 
-const char* const kUserLocales[] = {"C.UTF-8", "en_US.UTF-8", "zh_TW.UTF-8", "de_DE.UTF-8"};
-
 // Leaves the toolkit as the other tests expect it: untranslated, Chinese edition.
 struct RestoreToolkitLanguage {
     ~RestoreToolkitLanguage() {

@@ -150,7 +150,7 @@ TEST_F(ChildFormTest, DateFollowsTheEditionNotTheUsersLocale) {
         {Edition::English, {2026, 12, 14}, "12/14/2026"},
         {Edition::English, {2011, 3, 4}, "3/4/2011"},
     };
-    for (const char* locale : {"C.UTF-8", "en_US.UTF-8", "zh_TW.UTF-8", "de_DE.UTF-8"}) {
+    for (const char* locale : kUserLocales) {
         const ScopedLocale user(locale);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(locale) + " " + c.text);

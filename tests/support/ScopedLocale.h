@@ -29,3 +29,7 @@ private:
     QLocale previousQt_;
     bool installed_;
 };
+
+// The users' locales that locale tests try: none, the two editions' own and a comma-decimal one.
+inline constexpr const char* kUserLocales[] = {"C.UTF-8", "en_US.UTF-8", "zh_TW.UTF-8",
+                                               "de_DE.UTF-8"};
