@@ -2,6 +2,7 @@
 
 #include "app/AboutForm.h"
 #include "app/Edition.h"
+#include "app/EditionLocale.h"
 #include "app/Graph.h"
 #include "app/InputProtocol.h"
 #include "app/Main.h"
@@ -22,7 +23,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QLocale>
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -150,7 +150,9 @@ void TChiForm::buildSiteDescription() {
     DateTimePicker = new QDateEdit(panel_basdata);
     DateTimePicker->setObjectName("DateTimePicker");
     DateTimePicker->setCalendarPopup(true);
-    DateTimePicker->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    DateTimePicker->setDisplayFormat(editionDateFormat());
+    // The calendar's month and day names speak the edition's language, as the date form does.
+    DateTimePicker->setLocale(editionLocale());
     edt_anatime = makeEdit(panel_basdata, "edt_anatime", "", 255);
     edt_FD = makeEdit(panel_basdata, "edt_FD", "", 255);
     edt_junction = makeEdit(panel_basdata, "edt_junction", "", 255);
@@ -423,15 +425,10 @@ void TChiForm::WriteReport() {
     texts.edition = edition();
     texts.logo_path = MainForm->logo_path;
     texts.small_logo_path = MainForm->small_logo_path;
-    texts.site = {panel_title->text(),
-                  edt_anaman->text(),
-                  edt_FD->text(),
-                  edt_compan->text(),
-                  edt_jurisdict->text(),
-                  DateTimePicker->date().toString(QLocale().dateFormat(QLocale::ShortFormat)),
-                  edt_anatime->text(),
-                  edt_anayear->text(),
-                  edt_prodescript->text()};
+    const QString date = DateTimePicker->date().toString(DateTimePicker->displayFormat());
+    texts.site = {panel_title->text(), edt_anaman->text(),    edt_FD->text(),
+                  edt_compan->text(),  edt_jurisdict->text(), date,
+                  edt_anatime->text(), edt_anayear->text(),   edt_prodescript->text()};
     texts.edt_lannum = edt_lannum->text();
     texts.edt_vfpcu = edt_vfpcu->text();
     texts.edt_vffw = edt_vffw->text();

@@ -11,6 +11,7 @@
 #include "platform/help.h"
 #include "platform/shell.h"
 #include "support/OnRampFixture.h"
+#include "support/ScopedLocale.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -136,6 +137,35 @@ TEST_F(ChildFormTest, EnglishPromptIsFixed) {
     EXPECT_FALSE(closeWindow(w));
     ASSERT_EQ(env.messages.boxes.size(), 1u);
     EXPECT_EQ(env.messages.boxes[0].text, "The file has changed. Save Changes？");
+}
+
+// Each edition shows and reports its own short date form, whatever the user's locale.
+TEST_F(ChildFormTest, DateFollowsTheEditionNotTheUsersLocale) {
+    struct Case {
+        Edition edition;
+        QDate date;
+        const char* text;
+    } cases[] = {
+        {Edition::Chinese, {2026, 12, 14}, "2026/12/14"},
+        {Edition::Chinese, {2011, 3, 4}, "2011/3/4"},
+        {Edition::English, {2026, 12, 14}, "12/14/2026"},
+        {Edition::English, {2011, 3, 4}, "3/4/2011"},
+    };
+    for (const char* locale : kUserLocales) {
+        const ScopedLocale user(locale);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(locale) + " " + c.text);
+            start(c.edition);
+            TChiForm* w = open("RAMP1");
+            w->DateTimePicker->setDate(c.date);
+            EXPECT_EQ(w->DateTimePicker->text(), c.text);
+            QFile report(w->report_path);
+            ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(platform::cp950::decode(report.readAll())
+                            .contains(QString("<td width=300>%1</td></tr>\n").arg(c.text)));
+            frame.reset();
+        }
+    }
 }
 
 TEST_F(ChildFormTest, DocumentCommandsStayUntilTheLastWindowCloses) {
