@@ -32,8 +32,8 @@ public:
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     }
     QString saveFileName(const QString& presetName, const QString& filter,
-                         const QString& defaultSuffix) override {
-        QFileDialog dialog(QApplication::activeWindow(), QString(), QString(), qtFilter(filter));
+                         const QString& defaultSuffix, const QString& startFolder) override {
+        QFileDialog dialog(QApplication::activeWindow(), QString(), startFolder, qtFilter(filter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(defaultSuffix);
         dialog.selectFile(presetName);

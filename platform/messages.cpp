@@ -3,7 +3,11 @@
 #include "platform/service_slot.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QMessageBox>
+#include <QStyle>
 
 namespace platform {
 namespace {
@@ -51,6 +55,19 @@ Answer fromQt(int button) {
     }
 }
 
+// Qt sizes a box by its text and leaves too little room beside the caption for the title bar's
+// icon and buttons, so the window manager cuts the caption of a box with a short text. The room
+// asked for here is six buttons of the title bar's height: the icon, three buttons and padding.
+void fitCaption(QMessageBox& box) {
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int titleBarRoom = 6 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QMargins margins = box.layout()->contentsMargins();
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + titleBarRoom -
+                      margins.left() - margins.right();
+    box.findChild<QDialogButtonBox*>()->setMinimumWidth(width);
+}
+
 class QtMessages : public MessageService {
 public:
     Answer messageBox(const QString& text, const QString& caption, Icon icon,
@@ -60,6 +77,7 @@ public:
         // Escape on a Yes/No box answers No, as the close box of such a box does.
         if (buttons == Buttons::YesNo)
             box.setEscapeButton(QMessageBox::No);
+        fitCaption(box);
         return fromQt(box.exec());
     }
     void beep(Beep) override { QApplication::beep(); }

@@ -44,7 +44,7 @@ struct SiteTexts {
     QString edt_FD;
     QString edt_compan;
     QString edt_jurisdict;
-    QString DateTimePicker; // the date in the system's short date format
+    QString DateTimePicker; // the date as the date picker shows it
     QString edt_anatime;
     QString edt_anayear;
     QString edt_prodescript;

@@ -12,6 +12,7 @@
 #include "platform/file_panel.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
+#include "platform/status_panel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -140,17 +141,16 @@ AnalysisWindow::AnalysisWindow(int kind, int upperHeight, int dataWidth, QWidget
     child_SBar = new QStatusBar(this);
     child_SBar->setObjectName("child_SBar");
     child_SBar->setSizeGripEnabled(false);
+    const int panelWidths[2] = {600, 200};
     for (int i = 0; i < 2; ++i) {
-        child_panels[i] = new QLabel(child_SBar);
+        child_panels[i] = new platform::StatusPanel(panelWidths[i], child_SBar);
         child_panels[i]->setObjectName(QString("child_SBarPanel%1").arg(i));
-        child_panels[i]->setFrameShape(QFrame::StyledPanel);
-        child_panels[i]->setFrameShadow(QFrame::Sunken);
     }
-    child_panels[0]->setFixedWidth(600);
     child_panels[0]->setText(texts.statusResolution);
-    child_panels[1]->setMinimumWidth(200);
     child_panels[1]->setText(texts.statusAutomatic);
-    child_SBar->addWidget(child_panels[0]);
+    // In a narrow window the resolution advice yields its room first and the mode keeps its text.
+    child_panels[0]->setMaximumWidth(panelWidths[0]);
+    child_SBar->addWidget(child_panels[0], 1);
     child_SBar->addPermanentWidget(child_panels[1]);
     layout->addWidget(child_SBar);
 

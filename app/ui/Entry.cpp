@@ -1,5 +1,6 @@
 #include "app/ui/Entry.h"
 
+#include "app/core/EditionLocale.h"
 #include "app/ui/Main.h"
 #include "app/ui/StartupWindows.h"
 #include "forms/MainFormTexts.h"
@@ -15,6 +16,7 @@ int runProgram(Edition value, int argc, char** argv) {
     // The report browser shares the widgets' GL context; Qt wants this before the application.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     platform::Application app(argc, argv);
+    useEditionLanguage();
     platform::setApplicationTitle(mainFormTexts().productTitle);
     // Chinese texts in the interface use the sans-serif CJK face, not the Kai face of the reports.
     QFont font = QApplication::font();

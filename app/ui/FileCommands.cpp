@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QToolButton>
@@ -47,6 +48,14 @@ bool requiredInputsFilled(AnalysisWindow& window, bool saveAs) {
         return false;
     }
     return true;
+}
+
+// A case with a file saves beside it; a new case where the analyst last chose a file, else at
+// home: the working folder is the program's own.
+QString saveStartFolder(const AnalysisWindow& window, const QString& lastDialogFolder) {
+    if (!window.file_path.isEmpty())
+        return QFileInfo(window.file_path).absolutePath();
+    return lastDialogFolder.isEmpty() ? QDir::homePath() : lastDialogFolder;
 }
 
 } // namespace
@@ -87,6 +96,7 @@ void TMainForm::FileOpen() {
         tellStartDialog(0);
         return;
     }
+    last_dialog_folder = QFileInfo(name).absolutePath();
     if (!hasProjectExtension(name)) {
         error("檔案格式錯誤，無法開啟", kCannotOpen);
         tellStartDialog(0);
@@ -127,11 +137,13 @@ void TMainForm::FileSaveAs() {
     if (!window || !requiredInputsFilled(*window, true))
         return;
     const QString name =
-        platform::fileDialogs().saveFileName(window->windowTitle() + ".KEB", kFilter, "KEB");
+        platform::fileDialogs().saveFileName(window->windowTitle() + ".KEB", kFilter, "KEB",
+                                             saveStartFolder(*window, last_dialog_folder));
     if (name.isEmpty()) {
         window->dirty = 1;
         return;
     }
+    last_dialog_folder = QFileInfo(name).absolutePath();
     window->file_path = name;
     FileSave();
 }

@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -481,11 +482,17 @@ void TMainForm::FillWindowList() {
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     open_child_count = MDIChildCount();
-    const int count = open_child_count;
-    for (int i = 0; i < count; ++i) {
-        if (QMdiSubWindow* child = mdi_area->currentSubWindow())
-            child->close();
-        mdi_area->activateNextSubWindow();
+    // The list is taken first: the order in which the area activates the children as they close
+    // would ask some twice and skip others.
+    QList<QPointer<QMdiSubWindow>> children;
+    for (QMdiSubWindow* child : mdi_area->subWindowList())
+        children.append(child);
+    for (const QPointer<QMdiSubWindow>& child : children) {
+        if (!child)
+            continue;
+        // Active while it asks, so that the analyst sees the case the prompt names.
+        mdi_area->setActiveSubWindow(child);
+        child->close();
     }
     if (open_child_count > 0) {
         event->ignore();
@@ -548,17 +555,31 @@ void TMainForm::EditPaste() {
     sbtn_copy->setEnabled(false);
 }
 
-void TMainForm::Tile(bool horizontal) {
+namespace {
+
+// The children that tiling and cascading place, every one that is not minimised, each restored
+// from maximised so that it takes the place it is given.
+QList<QMdiSubWindow*> restoredChildren(QMdiArea* area, QMdiArea::WindowOrder order) {
     QList<QMdiSubWindow*> shown;
-    for (QMdiSubWindow* child : mdi_area->subWindowList())
-        if (!child->isMinimized())
-            shown.append(child);
-    const std::vector<QRect> rects =
-        tileRects(mdi_area->viewport()->rect(), int(shown.size()), horizontal);
-    for (int i = 0; i < shown.size(); ++i) {
-        shown[i]->showNormal();
-        shown[i]->setGeometry(rects[size_t(i)]);
+    for (QMdiSubWindow* child : area->subWindowList(order)) {
+        if (child->isMinimized())
+            continue;
+        child->showNormal();
+        shown.append(child);
     }
+    return shown;
+}
+
+void place(const QList<QMdiSubWindow*>& children, const std::vector<QRect>& rects) {
+    for (int i = 0; i < children.size(); ++i)
+        children[i]->setGeometry(rects[size_t(i)]);
+}
+
+} // namespace
+
+void TMainForm::Tile(bool horizontal) {
+    const QList<QMdiSubWindow*> shown = restoredChildren(mdi_area, QMdiArea::CreationOrder);
+    place(shown, tileRects(mdi_area->viewport()->rect(), int(shown.size()), horizontal));
 }
 
 void TMainForm::WindowTiltleHorClick() {
@@ -570,7 +591,12 @@ void TMainForm::WindowTitleVerClick() {
 }
 
 void TMainForm::WindowCascade() {
-    mdi_area->cascadeSubWindows();
+    const QList<QMdiSubWindow*> shown = restoredChildren(mdi_area, QMdiArea::StackingOrder);
+    if (shown.isEmpty())
+        return;
+    // A normal child's top margin is its title bar.
+    const int step = shown.front()->contentsMargins().top();
+    place(shown, cascadeRects(mdi_area->viewport()->rect(), int(shown.size()), step));
 }
 
 // Lines up the minimised children along the bottom of the area, left to right.

@@ -180,6 +180,8 @@ private:
 
     QMdiArea* mdi_area = nullptr;
     QLabel* panels[5] = {};
+    // The folder of the file last chosen in an open or save dialog of this run.
+    QString last_dialog_folder;
     std::unique_ptr<platform::SingleInstance> instance_guard;
     bool ends_at_once = false;
     QList<QAction*> window_list_items;

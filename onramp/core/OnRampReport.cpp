@@ -1,6 +1,6 @@
 #include "onramp/core/OnRampReport.h"
 
-#include <QLocale>
+#include "app/core/EditionLocale.h"
 
 using report::kTableOpening;
 using report::ReportText;
@@ -161,11 +161,8 @@ OnRampReportTexts onRampReportTexts(const OnRampCase& c, const OnRampResults& r,
     t.edition = edition;
     t.logo_path = logoPath;
     t.small_logo_path = smallLogoPath;
-    t.site = {
-        c.panel_title,    c.edt_anaman,
-        c.edt_FD,         c.edt_compan,
-        c.edt_jurisdict,  c.DateTimePicker.toString(QLocale().dateFormat(QLocale::ShortFormat)),
-        c.edt_anatime,    c.edt_anayear,
-        c.edt_prodescript};
+    t.site = {c.panel_title, c.edt_anaman,    c.edt_FD,
+              c.edt_compan,  c.edt_jurisdict, c.DateTimePicker.toString(editionDateFormat()),
+              c.edt_anatime, c.edt_anayear,   c.edt_prodescript};
     return t;
 }

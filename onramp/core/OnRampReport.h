@@ -21,7 +21,8 @@ struct OnRampReportTexts : OnRampCase, OnRampResults {
 // table, the body and the document stay open, as the page has always been written.
 QByteArray onRampReport(const OnRampReportTexts& texts);
 
-// The page's texts of a case and its results; the date in the system's short date format.
+// The page's texts of a case and its results; the date in the edition's short form, as the date
+// picker shows it.
 OnRampReportTexts onRampReportTexts(const OnRampCase& c, const OnRampResults& results,
                                     Edition edition, const QString& logoPath,
                                     const QString& smallLogoPath);

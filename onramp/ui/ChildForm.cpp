@@ -1,6 +1,7 @@
 #include "onramp/ui/ChildForm.h"
 
 #include "app/core/Edition.h"
+#include "app/core/EditionLocale.h"
 #include "app/ui/AboutForm.h"
 #include "app/ui/AnalysisWindowFactory.h"
 #include "app/ui/Graph.h"
@@ -23,7 +24,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QLocale>
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -153,7 +153,9 @@ void TChiForm::buildSiteDescription() {
     DateTimePicker = new QDateEdit(panel_basdata);
     DateTimePicker->setObjectName("DateTimePicker");
     DateTimePicker->setCalendarPopup(true);
-    DateTimePicker->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    DateTimePicker->setDisplayFormat(editionDateFormat());
+    // The calendar's month and day names speak the edition's language, as the date form does.
+    DateTimePicker->setLocale(editionLocale());
     edt_anatime = makeEdit(panel_basdata, "edt_anatime", "", 255);
     edt_FD = makeEdit(panel_basdata, "edt_FD", "", 255);
     edt_junction = makeEdit(panel_basdata, "edt_junction", "", 255);

@@ -1,6 +1,12 @@
 #include "platform/errors.h"
 #include "support/RecordingMessages.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -27,4 +33,36 @@ TEST(Messages, GuardedHandlerShowsTheExceptionUnderTheApplicationTitle) {
     EXPECT_EQ(rec.boxes[0].caption, "ZEB-Tessaro");
     EXPECT_EQ(rec.boxes[0].icon, Icon::Stop);
     EXPECT_EQ(rec.boxes[1].text, "");
+}
+
+namespace {
+
+// Shows a real box with a one-character text, clicks its button as soon as it is up and returns
+// the width it had.
+int realBoxWidth(const QString& caption) {
+    int width = 0;
+    QTimer::singleShot(0, [&width] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
+                width = box->width();
+                box->button(QMessageBox::Ok)->click();
+            }
+    });
+    messages().messageBox("1", caption, Icon::None, Buttons::Ok);
+    return width;
+}
+
+} // namespace
+
+TEST(Messages, RealBoxIsWideEnoughForItsCaption) {
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    // The least any title bar takes beside its caption: an icon and three buttons.
+    const int titleBarButtons = 4 * QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    for (const char* caption : {"錯誤訊息視窗", "警告訊息視窗", "ZEB RAMP", "Warning"}) {
+        SCOPED_TRACE(caption);
+        EXPECT_GE(realBoxWidth(caption),
+                  QFontMetrics(titleFont).horizontalAdvance(caption) + titleBarButtons);
+    }
+    EXPECT_GT(realBoxWidth("錯誤訊息視窗"), realBoxWidth("W"));
 }

@@ -1,5 +1,6 @@
 #include "platform/conversion_error.h"
 #include "platform/numbers.h"
+#include "support/ScopedLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -213,13 +214,9 @@ TEST(Numbers, DecimalCeilingBeyondLongLongIsAConversionError) {
 
 // Qt puts the environment's locale into the C library; a comma locale must change nothing.
 TEST(Numbers, CommaDecimalLocaleChangesNothing) {
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+    const ScopedLocale german("de_DE.UTF-8");
+    if (!german.installed())
         GTEST_SKIP() << "de_DE.UTF-8 is not installed";
-    struct Restore {
-        std::string locale;
-        ~Restore() { std::setlocale(LC_ALL, locale.c_str()); }
-    } restore{previous};
     ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
 
     EXPECT_EQ(formatGeneral(1.5, 4), "1.5");

@@ -12,7 +12,8 @@ QString RecordingFileDialogs::openFileName(const QString& presetName, const QStr
 }
 
 QString RecordingFileDialogs::saveFileName(const QString& presetName, const QString& filter,
-                                           const QString&) {
+                                           const QString&, const QString& startFolder) {
+    saveStartFolders.push_back(startFolder);
     return openFileName(presetName, filter);
 }
 

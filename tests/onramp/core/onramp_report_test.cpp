@@ -3,7 +3,6 @@
 #include "platform/codepage.h"
 
 #include <QFile>
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -111,7 +110,7 @@ TEST(OnRampReport, SiteTextsAreShownAsTheirCharactersNotAsMarkup) {
 }
 
 // The window hands its case and its results; each text lands where the golden page has it, the
-// date in the short date format of the locale (C here).
+// date in the edition's short form.
 TEST(OnRampReport, TextsAreGatheredFromTheCaseAndItsResults) {
     OnRampCase c;
     c.panel_title = "進口匝道和匝道匯流區運轉分析";
@@ -147,12 +146,8 @@ TEST(OnRampReport, TextsAreGatheredFromTheCaseAndItsResults) {
     r.lab_bpershow = "not in the report";
     r.lab_suggest = "劣於設計服務水準";
 
-    const QLocale old;
-    QLocale::setDefault(QLocale::c());
     const QByteArray page = onRampReport(
         onRampReportTexts(c, r, Edition::Chinese, "/home/analyst/.local/share/PELQ/Img/ZEB.gif",
                           "/home/analyst/.local/share/PELQ/Img/zeb_logo_s.gif"));
-    QLocale::setDefault(old);
-
-    EXPECT_EQ(page, fixture("onramp_report_zh.htm").replace("2024/5/6", "6 May 2024"));
+    EXPECT_EQ(page, fixture("onramp_report_zh.htm"));
 }

@@ -12,12 +12,14 @@
 #include "support/RecordingBrowserCommands.h"
 #include "support/RecordingHelp.h"
 #include "support/RecordingShell.h"
+#include "support/ScopedLocale.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,6 +138,35 @@ TEST_F(ChildFormTest, EnglishPromptIsFixed) {
     EXPECT_FALSE(closeWindow(w));
     ASSERT_EQ(env.messages.boxes.size(), 1u);
     EXPECT_EQ(env.messages.boxes[0].text, "The file has changed. Save Changes？");
+}
+
+// Each edition shows and reports its own short date form, whatever the user's locale.
+TEST_F(ChildFormTest, DateFollowsTheEditionNotTheUsersLocale) {
+    struct Case {
+        Edition edition;
+        QDate date;
+        const char* text;
+    } cases[] = {
+        {Edition::Chinese, {2026, 12, 14}, "2026/12/14"},
+        {Edition::Chinese, {2011, 3, 4}, "2011/3/4"},
+        {Edition::English, {2026, 12, 14}, "12/14/2026"},
+        {Edition::English, {2011, 3, 4}, "3/4/2011"},
+    };
+    for (const char* locale : kUserLocales) {
+        const ScopedLocale user(locale);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(locale) + " " + c.text);
+            start(c.edition);
+            TChiForm* w = open("RAMP1");
+            w->DateTimePicker->setDate(c.date);
+            EXPECT_EQ(w->DateTimePicker->text(), c.text);
+            QFile report(w->report_path);
+            ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(platform::cp950::decode(report.readAll())
+                            .contains(QString("<td width=300>%1</td></tr>\n").arg(c.text)));
+            frame.reset();
+        }
+    }
 }
 
 TEST_F(ChildFormTest, DocumentCommandsStayUntilTheLastWindowCloses) {
@@ -289,4 +320,29 @@ TEST_F(ChildFormTest, ReportCommandsGoToTheActiveWindowsBrowser) {
                         {second->CppWeb, BrowserCommand::SaveAs},
                         {first->CppWeb, BrowserCommand::PrintPreview},
                         {first->CppWeb, BrowserCommand::Print}}));
+}
+
+TEST_F(ChildFormTest, StatusPanelsShareANarrowWindowWithoutOverlapping) {
+    for (Edition e : {Edition::Chinese, Edition::English}) {
+        start(e);
+        TChiForm* w = open("RAMP1");
+        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        sub->showNormal();
+        QLabel* advice = w->child_panels[0];
+        QLabel* mode = w->child_panels[1];
+        const int modeText = int(QFontMetricsF(mode->font()).horizontalAdvance(mode->text()));
+        for (int width : {1024, 800, 500, 256, 120}) {
+            SCOPED_TRACE(testing::Message() << int(e) << " at " << width);
+            sub->resize(width, 500);
+            QTest::qWait(0);
+            EXPECT_LT(advice->geometry().right(), mode->geometry().left());
+            EXPECT_LT(mode->geometry().right(), w->child_SBar->width());
+            EXPECT_GT(advice->width(), 0);
+            if (width == 1024)
+                EXPECT_EQ(advice->width(), 600);
+            if (width >= 500)
+                EXPECT_GT(mode->contentsRect().width(), modeText) << "the mode is shown whole";
+        }
+        frame.reset();
+    }
 }

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
@@ -89,6 +90,29 @@ TEST_F(ProjectFileTest, RequiredInputsAndACancelledDialog) {
     EXPECT_EQ(env.messages.boxes.back().text, "Please enter value!");
     frame->FileSave();
     EXPECT_EQ(env.messages.boxes.back().text, "Please input value!");
+}
+
+TEST_F(ProjectFileTest, TheSaveDialogStartsBesideTheCaseElseWhereAFileWasLastChosen) {
+    start();
+    const QString home = env.sandbox.root();
+    const QString cases = home + "/cases";
+    const QString other = home + "/other";
+    QDir().mkpath(cases);
+    QDir().mkpath(other);
+    TChiForm* first = open("RAMP1");
+    frame->FileSaveAs(); // cancelled: no file chosen yet in this run
+    dialogs.answers = {cases + "/first.KEB"};
+    frame->FileSaveAs();
+    ASSERT_TRUE(QFile::copy(cases + "/first.KEB", other + "/opened.KEB"));
+    dialogs.answers = {other + "/opened.KEB"};
+    frame->FileOpen();
+    frame->FileSaveAs(); // the opened case, whose caption is its bare file name
+    frame->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
+    frame->FileSaveAs(); // a saved case, while a file was chosen elsewhere since
+    open("RAMP2");
+    frame->FileSaveAs();
+    EXPECT_EQ(dialogs.saveStartFolders, (std::vector<QString>{home, home, other, cases, other}));
+    EXPECT_EQ(dialogs.presets[3], "opened.KEB.KEB");
 }
 
 TEST_F(ProjectFileTest, ASavedCaseOpensAsItWasSavedAndClean) {
