@@ -3,6 +3,8 @@
 #include "app/core/Edition.h"
 #include "app/core/ProjectFile.h"
 #include "app/core/ReportPieces.h"
+#include "app/ui/AboutForm.h"
+#include "app/ui/Graph.h"
 #include "app/ui/Main.h"
 #include "forms/AnalysisWindowTexts.h"
 #include "platform/LineChart.h"
@@ -10,6 +12,7 @@
 #include "platform/edit.h"
 #include "platform/errors.h"
 #include "platform/file_panel.h"
+#include "platform/help.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
 #include "platform/status_panel.h"
@@ -175,6 +178,9 @@ AnalysisWindow::AnalysisWindow(int kind, int upperHeight, int dataWidth, QWidget
     HMenu->addSeparator()->setObjectName("H_line1");
     HAbout = HMenu->addAction(texts.HAbout);
     HAbout->setObjectName("HAbout");
+    connect(HContent, &QAction::triggered, this, &AnalysisWindow::HContentClick);
+    connect(HIndex, &QAction::triggered, this, &AnalysisWindow::HIndexClick);
+    connect(HAbout, &QAction::triggered, this, &AnalysisWindow::HAboutClick);
 }
 
 QWidget* AnalysisWindow::buildLevelTable(bool letters) {
@@ -259,16 +265,12 @@ void AnalysisWindow::M_AutoClick() {
     auto_mode = mode;
 }
 
-void AnalysisWindow::setMovableBoxes(QGroupBox* geo, QGroupBox* flow, QGroupBox* lev,
-                                     QGroupBox* inner, QGroupBox* result) {
-    box_geo = geo;
-    box_flow = flow;
-    box_lev = lev;
-    box_inner = inner;
-    box_result = result;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{data_area, panel_basdata, geo, flow, lev, inner, result})
-        w->installEventFilter(this);
+void AnalysisWindow::setSections(std::vector<Section> newSections) {
+    sections = std::move(newSections);
+    data_area->installEventFilter(this);
+    panel_basdata->installEventFilter(this);
+    for (const Section& section : sections)
+        section.box->installEventFilter(this);
     sbox_data->viewport()->installEventFilter(this);
 }
 
@@ -291,38 +293,30 @@ void AnalysisWindow::sbox_dataMouseWheel(int delta) {
         sbox_data->verticalScrollBar()->setValue(sbox_data->verticalScrollBar()->value() - delta);
 }
 
-void AnalysisWindow::placeBoxesBelow(int top) {
-    box_geo->move(box_geo->x(), top);
-    box_flow->move(box_flow->x(), box_geo->y());
-    box_lev->move(box_lev->x(), box_geo->y() + box_geo->height() + 10);
-    box_inner->move(box_inner->x(), box_flow->y() + box_flow->height() + 6);
-    btn_com->move(btn_com->x(), box_inner->y() + box_inner->height() + 5);
-    box_result->move(box_result->x(), btn_com->y() + btn_com->height() + 5);
-}
-
 void AnalysisWindow::btn_hideClick() {
     btn_openfile->show();
     panel_basdata->hide();
-    placeBoxesBelow(btn_openfile->y() + btn_openfile->height() + 5);
+    stackSections(btn_openfile->y() + btn_openfile->height() + 5);
 }
 
 void AnalysisWindow::btn_openfileClick() {
     btn_openfile->hide();
     panel_basdata->show();
-    placeBoxesBelow(panel_basdata->y() + panel_basdata->height() + 5);
+    stackSections(panel_basdata->y() + panel_basdata->height() + 5);
 }
 
-void AnalysisWindow::BuildShortcutCombo(QGroupBox* geo, QGroupBox* lev, QGroupBox* flow,
-                                        QGroupBox* inner, QGroupBox* result) {
+void AnalysisWindow::BuildShortcutCombo() {
     const AnalysisWindowTexts& texts = analysisWindowTexts();
     shortcut_combo = new QComboBox(sbox_main->widget());
     shortcut_combo->setObjectName("shortcut_combo");
     shortcut_combo->setGeometry(lab_fast->x() + 84, lab_fast->y() - 4, 180, 25);
     shortcut_combo->setStyleSheet("QComboBox { color: maroon; background: rgb(255,255,128); }");
-    shortcut_combo->addItems({texts.shortcutBasicData, geo->title(), texts.shortcutDesignLos,
-                              flow->title(), inner->title(), result->title(), texts.shortcutTop});
+    shortcut_combo->addItem(texts.shortcutBasicData);
+    for (const Section& section : sections)
+        shortcut_combo->addItem(section.comboCaption.isEmpty() ? section.box->title()
+                                                               : section.comboCaption);
+    shortcut_combo->addItem(texts.shortcutTop);
     shortcut_combo->setCurrentIndex(shortcut_combo->count() - 1);
-    sections = {geo, lev, flow, inner, result};
     connect(shortcut_combo, &QComboBox::activated, this, &AnalysisWindow::ShortcutComboChange);
 }
 
@@ -331,11 +325,29 @@ void AnalysisWindow::ShortcutComboChange(int index) {
     if (!active || static_cast<AnalysisWindow*>(active)->Tag != Tag || index < 0)
         return;
     std::vector<QWidget*> boxes{panel_basdata};
-    boxes.insert(boxes.end(), sections.begin(), sections.end());
+    for (const Section& section : sections)
+        boxes.push_back(section.box);
     QWidget* chosen = index < static_cast<int>(boxes.size()) ? boxes[index] : nullptr;
     sbox_data->verticalScrollBar()->setValue(chosen ? chosen->y() : 0);
     for (QWidget* box : boxes)
         setBoxColour(box, box == chosen ? &kHighlight : nullptr);
+}
+
+void AnalysisWindow::HContentClick() {
+    platform::help().show(help_path, platform::HelpCommand::Contents);
+}
+
+void AnalysisWindow::HIndexClick() {
+    platform::help().show(help_path, platform::HelpCommand::Index);
+}
+
+void AnalysisWindow::HAboutClick() {
+    AboutBox->exec();
+}
+
+void AnalysisWindow::ShowSketch(const QString& title, const QString& picture) {
+    GraForm->LoadSketch(title, picture);
+    GraForm->exec();
 }
 
 bool AnalysisWindow::isChanged() const {

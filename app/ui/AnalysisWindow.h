@@ -88,15 +88,30 @@ public:
     void sbox_dataClick();
     // Scrolls the case area by the wheel only while the area itself has the focus.
     void sbox_dataMouseWheel(int delta);
+    void HContentClick();
+    void HIndexClick();
+    void HAboutClick();
 
 protected:
+    // A box of the case area below the site description, as the shortcut combo offers it.
+    struct Section {
+        QGroupBox* box;
+        QString comboCaption; // empty: the box's title
+    };
+
     // The enabling of the frame's commands when a window is created.
     void EnableFrameCommands();
-    void BuildShortcutCombo(QGroupBox* geo, QGroupBox* lev, QGroupBox* flow, QGroupBox* inner,
-                            QGroupBox* result);
-    // The boxes that hiding and showing the site description move, in their placement order.
-    void setMovableBoxes(QGroupBox* geo, QGroupBox* flow, QGroupBox* lev, QGroupBox* inner,
-                         QGroupBox* result);
+    // The sketch window with the junction's picture; a picture that cannot be loaded raises
+    // PictureLoadError.
+    void ShowSketch(const QString& title, const QString& picture);
+    // The window's sections in the shortcut combo's order, after the site description; clicks
+    // on them give the case area the focus.
+    void setSections(std::vector<Section> sections);
+    // The combo: the site description, the sections, then the top of the area.
+    void BuildShortcutCombo();
+    // Places the sections, and whatever stands between them, below top; each window stacks its
+    // own sections when the site description is hidden or shown.
+    virtual void stackSections(int top) = 0;
     // The edits whose modified mark counts as a change for the close prompt, in test order.
     virtual std::vector<platform::Edit*> promptedEdits() const = 0;
     // The edits that a save or an open leaves unmodified.
@@ -122,14 +137,8 @@ protected:
 
 private:
     bool isChanged() const;
-    void placeBoxesBelow(int top);
     QWidget* buildLevelTable(bool letters);
 
     bool activated_before = false;
-    std::vector<QGroupBox*> sections; // panel order of the shortcut combo (basdata excluded)
-    QGroupBox* box_geo = nullptr;
-    QGroupBox* box_flow = nullptr;
-    QGroupBox* box_lev = nullptr;
-    QGroupBox* box_inner = nullptr;
-    QGroupBox* box_result = nullptr;
+    std::vector<Section> sections;
 };

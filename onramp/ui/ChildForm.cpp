@@ -2,13 +2,13 @@
 
 #include "app/core/Edition.h"
 #include "app/core/EditionLocale.h"
-#include "app/ui/AboutForm.h"
 #include "app/ui/AnalysisWindowFactory.h"
-#include "app/ui/Graph.h"
+#include "app/ui/FormControls.h"
 #include "app/ui/InputProtocol.h"
 #include "app/ui/Main.h"
 #include "app/ui/SpeedTableLoader.h"
 #include "app/ui/WindowReportFile.h"
+#include "forms/AnalysisWindowTexts.h"
 #include "forms/ChildFormTexts.h"
 #include "onramp/core/MergeComputation.h"
 #include "onramp/core/OnRampReport.h"
@@ -19,7 +19,6 @@
 #include "platform/clock.h"
 #include "platform/edit.h"
 #include "platform/errors.h"
-#include "platform/help.h"
 #include "platform/updown.h"
 
 #include <QAction>
@@ -36,83 +35,13 @@
 namespace {
 
 constexpr int kUpperHeight = 553;
+constexpr int kDataWidth = 735;
 // The texts of a new case.
 const OnRampCase kNew;
-constexpr int kDataWidth = 735;
 
-platform::Edit* makeEdit(QWidget* parent, const char* name, const QString& text, int maxLength) {
-    auto* edit = new platform::Edit(parent);
-    edit->setObjectName(name);
-    edit->setMaxLength(maxLength);
-    edit->setText(text);
-    return edit;
-}
-
-// Numbers are short; their labels get the room.
-platform::Edit* makeNumberEdit(QWidget* parent, const char* name, const QString& text,
-                               int maxLength) {
-    platform::Edit* edit = makeEdit(parent, name, text, maxLength);
-    edit->setFixedWidth(64);
-    return edit;
-}
-
-// An up-down beside its edit; a bound one writes its position into the edit.
-platform::UpDown* makeUpDown(const char* name, int min, int max, int position, bool bound,
-                             platform::Edit* edit) {
-    auto* upDown = new platform::UpDown;
-    upDown->setObjectName(name);
-    upDown->setMin(min);
-    upDown->setMax(max);
-    upDown->setPosition(position);
-    if (bound)
-        upDown->setAssociate(edit);
-    return upDown;
-}
-
-QWidget* withUpDown(platform::Edit* edit, platform::UpDown* upDown) {
-    auto* cell = new QWidget;
-    auto* row = new QHBoxLayout(cell);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(edit);
-    row->addWidget(upDown);
-    row->addStretch(1);
-    return cell;
-}
-
-QLabel* makeResult(QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setMinimumWidth(40);
-    label->setStyleSheet("color: navy; font-weight: bold;");
-    return label;
-}
-
-QComboBox* makeList(QWidget* parent, const char* name, const QStringList& items,
-                    const QString& initial) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->addItems(items);
-    combo->setCurrentText(initial);
-    return combo;
-}
-
-// Long captions (the English ones) wrap instead of being cut.
+// The on-ramp window's caption of a control or label, wrapped within width when given.
 QLabel* caption(const QString& key, int width = 0) {
-    auto* label = new QLabel(childFormCaptions().value(key));
-    label->setWordWrap(true);
-    if (width > 0) {
-        label->setFixedWidth(width);
-        label->setMinimumHeight(label->heightForWidth(width));
-    }
-    return label;
-}
-
-QGroupBox* makeBox(QWidget* parent, const char* name, QRect geometry) {
-    auto* box = new QGroupBox(childFormCaptions().value(name), parent);
-    box->setObjectName(name);
-    box->setGeometry(geometry);
-    return box;
+    return wrappedCaption(childFormCaptions().value(key), width);
 }
 
 } // namespace
@@ -136,7 +65,11 @@ TChiForm::TChiForm(QWidget* parent)
     btn_com->setGeometry(365, 630, 340, 25);
     connect(btn_com, &QPushButton::clicked, this,
             [this] { platform::guarded([this] { btn_comClick(); }); });
-    setMovableBoxes(gbox_geo, gbox_flowdata, gbox_lev, gbox_innerflow, gbox_result);
+    setSections({{gbox_geo, {}},
+                 {gbox_lev, analysisWindowTexts().shortcutDesignLos},
+                 {gbox_flowdata, {}},
+                 {gbox_innerflow, {}},
+                 {gbox_result, {}}});
     FormCreate();
     protocol = new InputProtocol(*this);
     attachOnRampFields(*this, *protocol);
@@ -188,7 +121,8 @@ void TChiForm::buildSiteDescription() {
 }
 
 void TChiForm::buildGeometry() {
-    gbox_geo = makeBox(data_area, "gbox_geo", {8, 193, 350, 222});
+    gbox_geo =
+        makeBox(data_area, "gbox_geo", childFormCaptions().value("gbox_geo"), {8, 193, 350, 222});
     auto* grid = new QGridLayout(gbox_geo);
     edt_lannum = makeNumberEdit(gbox_geo, "edt_lannum", kNew.edt_lannum, 1);
     edt_vfpcu = makeNumberEdit(gbox_geo, "edt_vfpcu", kNew.edt_vfpcu, 4);
@@ -218,7 +152,8 @@ void TChiForm::buildGeometry() {
 }
 
 void TChiForm::buildFlowData() {
-    gbox_flowdata = makeBox(data_area, "gbox_flowdata", {365, 193, 340, 296});
+    gbox_flowdata = makeBox(data_area, "gbox_flowdata", childFormCaptions().value("gbox_flowdata"),
+                            {365, 193, 340, 296});
     auto* grid = new QGridLayout(gbox_flowdata);
     medt_fflow = makeNumberEdit(gbox_flowdata, "medt_fflow", kNew.medt_fflow, 5);
     medt_vrflow = makeNumberEdit(gbox_flowdata, "medt_vrflow", kNew.medt_vrflow, 4);
@@ -270,7 +205,8 @@ void TChiForm::buildFlowData() {
 }
 
 void TChiForm::buildDesignLevel() {
-    gbox_lev = makeBox(data_area, "gbox_lev", {8, 424, 350, 63});
+    gbox_lev =
+        makeBox(data_area, "gbox_lev", childFormCaptions().value("gbox_lev"), {8, 424, 350, 63});
     gbox_lev->setTitle("");
     auto* row = new QHBoxLayout(gbox_lev);
     cbo_lev = makeList(gbox_lev, "cbo_lev", OnRampCase::levelLetters, kNew.cbo_lev);
@@ -284,7 +220,8 @@ void TChiForm::buildDesignLevel() {
 }
 
 void TChiForm::buildInnerFlow() {
-    gbox_innerflow = makeBox(data_area, "gbox_innerflow", {365, 495, 340, 128});
+    gbox_innerflow = makeBox(data_area, "gbox_innerflow",
+                             childFormCaptions().value("gbox_innerflow"), {365, 495, 340, 128});
     auto* grid = new QGridLayout(gbox_innerflow);
     edt_small_percent =
         makeNumberEdit(gbox_innerflow, "edt_small_percent", kNew.edt_small_percent, 3);
@@ -310,7 +247,8 @@ void TChiForm::buildInnerFlow() {
 void TChiForm::buildResults() {
     // Nothing is placed below the results, so the English edition's longer captions get the
     // height they need.
-    gbox_result = makeBox(data_area, "gbox_result", {8, 658, 697, isEnglish() ? 215 : 165});
+    gbox_result = makeBox(data_area, "gbox_result", childFormCaptions().value("gbox_result"),
+                          {8, 658, 697, isEnglish() ? 215 : 165});
     auto* grid = new QGridLayout(gbox_result);
     lab_Qac = makeResult(gbox_result, "lab_Qac");
     lab_check = makeResult(gbox_result, "lab_check");
@@ -381,13 +319,9 @@ void TChiForm::FormCreate() {
     state->speed_table = LoadSpeedTable(MainForm->inner_path);
     WriteReport();
     FlowSpeedChart::draw(*Chart1, state->pflow, 0);
-    BuildShortcutCombo(gbox_geo, gbox_lev, gbox_flowdata, gbox_innerflow, gbox_result);
+    BuildShortcutCombo();
     auto_mode = 1;
     Calculate();
-
-    connect(HContent, &QAction::triggered, this, &TChiForm::HContentClick);
-    connect(HIndex, &QAction::triggered, this, &TChiForm::HIndexClick);
-    connect(HAbout, &QAction::triggered, this, &TChiForm::HAboutClick);
 }
 
 void TChiForm::Calculate() {
@@ -424,20 +358,18 @@ void TChiForm::btn_comClick() {
 }
 
 void TChiForm::btn_graphClick() {
-    GraForm->LoadSketch(childFormCaptions().value("sketchTitle"), MainForm->merge_bmp_path);
-    GraForm->exec();
+    ShowSketch(childFormCaptions().value("sketchTitle"), MainForm->merge_bmp_path);
 }
 
-void TChiForm::HContentClick() {
-    platform::help().show(help_path, platform::HelpCommand::Contents);
-}
-
-void TChiForm::HIndexClick() {
-    platform::help().show(help_path, platform::HelpCommand::Index);
-}
-
-void TChiForm::HAboutClick() {
-    AboutBox->exec();
+// Geometry and flows side by side, the design level under the geometry, the inner lanes under the
+// flows, then the calculate button and the results.
+void TChiForm::stackSections(int top) {
+    gbox_geo->move(gbox_geo->x(), top);
+    gbox_flowdata->move(gbox_flowdata->x(), gbox_geo->y());
+    gbox_lev->move(gbox_lev->x(), gbox_geo->y() + gbox_geo->height() + 10);
+    gbox_innerflow->move(gbox_innerflow->x(), gbox_flowdata->y() + gbox_flowdata->height() + 6);
+    btn_com->move(btn_com->x(), gbox_innerflow->y() + gbox_innerflow->height() + 5);
+    gbox_result->move(gbox_result->x(), btn_com->y() + btn_com->height() + 5);
 }
 
 bool TChiForm::saveThroughFrame() {

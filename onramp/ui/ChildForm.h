@@ -99,9 +99,6 @@ public:
     void WriteReport() override;
     void btn_comClick();
     void btn_graphClick();
-    void HContentClick();
-    void HIndexClick();
-    void HAboutClick();
     InputProtocol* protocol = nullptr;
 
 protected:
@@ -117,6 +114,7 @@ public:
 
 protected:
     bool saveThroughFrame() override;
+    void stackSections(int top) override;
 
 private:
     void FormCreate();

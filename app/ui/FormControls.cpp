@@ -1,0 +1,81 @@
+#include "app/ui/FormControls.h"
+
+#include "platform/edit.h"
+#include "platform/updown.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+platform::Edit* makeEdit(QWidget* parent, const char* name, const QString& text, int maxLength) {
+    auto* edit = new platform::Edit(parent);
+    edit->setObjectName(name);
+    edit->setMaxLength(maxLength);
+    edit->setText(text);
+    return edit;
+}
+
+platform::Edit* makeNumberEdit(QWidget* parent, const char* name, const QString& text,
+                               int maxLength) {
+    platform::Edit* edit = makeEdit(parent, name, text, maxLength);
+    edit->setFixedWidth(64);
+    return edit;
+}
+
+platform::UpDown* makeUpDown(const char* name, int min, int max, int position, bool bound,
+                             platform::Edit* edit) {
+    auto* upDown = new platform::UpDown;
+    upDown->setObjectName(name);
+    upDown->setMin(min);
+    upDown->setMax(max);
+    upDown->setPosition(position);
+    if (bound)
+        upDown->setAssociate(edit);
+    return upDown;
+}
+
+QWidget* withUpDown(platform::Edit* edit, platform::UpDown* upDown) {
+    auto* cell = new QWidget;
+    auto* row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(edit);
+    row->addWidget(upDown);
+    row->addStretch(1);
+    return cell;
+}
+
+QLabel* makeResult(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setMinimumWidth(40);
+    label->setStyleSheet("color: navy; font-weight: bold;");
+    return label;
+}
+
+QComboBox* makeList(QWidget* parent, const char* name, const QStringList& items,
+                    const QString& initial) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->addItems(items);
+    combo->setCurrentText(initial);
+    return combo;
+}
+
+QLabel* wrappedCaption(const QString& text, int width) {
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    if (width > 0) {
+        label->setFixedWidth(width);
+        label->setMinimumHeight(label->heightForWidth(width));
+    }
+    return label;
+}
+
+QGroupBox* makeBox(QWidget* parent, const char* name, const QString& title, QRect geometry) {
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    return box;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The controls the analysis windows build their forms from, each named after its control.
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QWidget;
+
+namespace platform {
+class Edit;
+class UpDown;
+} // namespace platform
+
+platform::Edit* makeEdit(QWidget* parent, const char* name, const QString& text, int maxLength);
+// Numbers are short; their labels get the room.
+platform::Edit* makeNumberEdit(QWidget* parent, const char* name, const QString& text,
+                               int maxLength);
+// An up-down for beside its edit; a bound one writes its position into the edit.
+platform::UpDown* makeUpDown(const char* name, int min, int max, int position, bool bound,
+                             platform::Edit* edit);
+// The edit with its up-down at its right, in one cell.
+QWidget* withUpDown(platform::Edit* edit, platform::UpDown* upDown);
+// A result label.
+QLabel* makeResult(QWidget* parent, const char* name);
+QComboBox* makeList(QWidget* parent, const char* name, const QStringList& items,
+                    const QString& initial);
+// Long captions (the English ones) wrap within width (0: no fixed width) instead of being cut.
+QLabel* wrappedCaption(const QString& text, int width = 0);
+QGroupBox* makeBox(QWidget* parent, const char* name, const QString& title, QRect geometry);
