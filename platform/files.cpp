@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -44,6 +45,19 @@ int openOwnFolder(int parent, const char* name, bool& created) {
     return -1;
 }
 
+bool writeAll(int fd, const char* data, qsizetype size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size_t(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
 // Names are collected first so that deleting never disturbs the enumeration.
 std::vector<std::string> entryNames(int folder) {
     std::vector<std::string> names;
@@ -63,6 +77,30 @@ std::vector<std::string> entryNames(int folder) {
 
 bool isExistingFile(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+// Truncating only after the open has refused links and the file proved regular; O_NONBLOCK keeps a
+// FIFO under the name from hanging the caller.
+bool replaceFileContent(const QString& path, const QByteArray& bytes) {
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    const bool written = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) == 0 &&
+                         writeAll(fd, bytes.constData(), bytes.size());
+    const bool closed = ::close(fd) == 0;
+    return written && closed;
+}
+
+NewFile createNewFile(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return NewFile::Created;
+    }
+    return errno == EEXIST ? NewFile::Exists : NewFile::Failed;
 }
 
 bool existsInWorkingFolder(const QString& name) {

@@ -1,9 +1,19 @@
 #pragma once
 // Files and folders the way the program looks for them.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 namespace platform {
+
+// Replaces the content of a regular file, creating it (mode 0600) when missing. A link under the
+// name is not followed and a FIFO does not block; false when the file was not written in full.
+bool replaceFileContent(const QString& path, const QByteArray& bytes);
+
+// Makes an empty file (mode 0600) exclusively, without following a link: two callers that ask
+// for one name in the same moment cannot both get it.
+enum class NewFile { Created, Exists, Failed };
+NewFile createNewFile(const QString& path);
 
 // True when the path names a plain file (an empty path does not).
 bool isExistingFile(const QString& path);

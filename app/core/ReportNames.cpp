@@ -1,10 +1,6 @@
 #include "app/core/ReportNames.h"
 
-#include <QFile>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
+#include "platform/files.h"
 
 bool ReportNames::available(const QString& name, const QString& folder) {
     if (held_.contains(name))
@@ -12,16 +8,17 @@ bool ReportNames::available(const QString& name, const QString& folder) {
     if (folder.isEmpty() || made_.contains(name))
         return true;
     // Made exclusively, so two programs that choose a name in the same moment cannot both get it.
-    const QString path = folder + '/' + name;
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        ::close(fd);
+    switch (platform::createNewFile(folder + '/' + name)) {
+    case platform::NewFile::Created:
         made_.insert(name);
         return true;
+    case platform::NewFile::Exists:
+        return false;
+    case platform::NewFile::Failed:
+        break;
     }
     // Any other failure (no folder) leaves the name to the writes, which report it.
-    return errno != EEXIST;
+    return true;
 }
 
 QString ReportNames::claim(const QString& name, const QString& folder) {

@@ -3,21 +3,10 @@
 #include "app/core/EditionLocale.h"
 
 using report::kTableOpening;
+using report::Pick;
 using report::ReportText;
 
 namespace {
-
-// Where the editions differ: the Chinese markup first, then the English.
-class Pick {
-public:
-    explicit Pick(Edition edition) : english_(edition == Edition::English) {}
-    const char* operator()(const char* chinese, const char* english) const {
-        return english_ ? english : chinese;
-    }
-
-private:
-    bool english_;
-};
 
 void writeGeometry(ReportText& page, const OnRampReportTexts& t, const Pick& pick) {
     page << kTableOpening;

@@ -58,4 +58,25 @@ TEST(Files, LooksInTheWorkingFolderAndThenAlongPath) {
     }
 }
 
+// A name is taken once: by a file, a folder or a link (even one to nowhere, which is not followed).
+TEST(Files, ANewFileIsMadeOnlyWhereNothingHasTheName) {
+    Sandbox sandbox;
+    sandbox.write("taken");
+    QDir(sandbox.root()).mkdir("folder");
+    QFile::link(sandbox.root() + "/missing", sandbox.root() + "/dangling");
+    const struct {
+        const char* name;
+        NewFile result;
+    } cases[] = {
+        {"fresh", NewFile::Created},         {"taken", NewFile::Exists},
+        {"folder", NewFile::Exists},         {"dangling", NewFile::Exists},
+        {"no/such/folder", NewFile::Failed},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(createNewFile(sandbox.root() + "/" + c.name), c.result) << c.name;
+    EXPECT_EQ(createNewFile(sandbox.root() + "/fresh"), NewFile::Exists);
+    EXPECT_FALSE(QFileInfo::exists(sandbox.root() + "/missing"));
+    EXPECT_EQ(QFileInfo(sandbox.root() + "/fresh").size(), 0);
+}
+
 } // namespace
