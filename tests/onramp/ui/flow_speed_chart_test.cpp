@@ -2,6 +2,7 @@
 
 #include "app/core/Edition.h"
 #include "platform/LineChart.h"
+#include "support/ScopedEdition.h"
 
 #include <QFile>
 #include <QImage>
@@ -44,15 +45,6 @@ bool overflowShown(const LineChart& chart) {
 const LineSeries& marker(const LineChart& chart) {
     return *chart.findSeries("Series9");
 }
-
-class ScopedEdition {
-public:
-    explicit ScopedEdition(Edition value) { setEdition(value); }
-    ~ScopedEdition() { setEdition(old_); }
-
-private:
-    Edition old_ = edition();
-};
 
 bool isRed(QRgb pixel) {
     return qRed(pixel) > 200 && qGreen(pixel) < 90 && qBlue(pixel) < 90;
