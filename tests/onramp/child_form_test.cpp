@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -349,3 +350,50 @@ TEST_F(ChildFormTest, CaseAreaKeepsTheRightEdgeAndTheLeftColumnTakesTheRest) {
     }
 }
 
+TEST_F(ChildFormTest, FieldsInTheCaseAreaNeitherOverlapNorAreCut) {
+    auto describe = [](QWidget* item) {
+        const auto* label = qobject_cast<QLabel*>(item);
+        const QRect r = item->geometry();
+        return QString("%1 (%2,%3 %4x%5)")
+            .arg(label && item->objectName().isEmpty() ? label->text() : item->objectName())
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height())
+            .toStdString();
+    };
+    // The interface font follows the locale: a Latin face, or the CJK face with taller lines.
+    const QFont programFont = QApplication::font();
+    for (const char* family : {"DejaVu Sans", "Noto Sans CJK TC"})
+        for (Edition edition : {Edition::Chinese, Edition::English}) {
+            SCOPED_TRACE(std::string(family) + (edition == Edition::English ? " en" : " zh"));
+            QApplication::setFont(QFont(family, 9));
+            start(edition);
+            TChiForm* w = openAtFrameSize({1024, 768});
+            std::vector<QWidget*> containers{w->panel_basdata};
+            for (QGroupBox* box : w->data_area->findChildren<QGroupBox*>())
+                containers.push_back(box);
+            for (QWidget* container : containers) {
+                SCOPED_TRACE(container->objectName().toStdString());
+                std::vector<QWidget*> items;
+                for (int i = 0; i < container->layout()->count(); ++i)
+                    if (QWidget* item = container->layout()->itemAt(i)->widget();
+                        item && item->isVisible())
+                        items.push_back(item);
+                for (QWidget* item : items) {
+                    auto* label = qobject_cast<QLabel*>(item);
+                    const int needed = label && label->wordWrap()
+                                           ? label->heightForWidth(label->width())
+                                           : item->minimumSizeHint().height();
+                    EXPECT_GE(item->height(), needed) << describe(item);
+                    EXPECT_TRUE(container->contentsRect().contains(item->geometry()))
+                        << describe(item);
+                    for (QWidget* other : items)
+                        if (other < item && item->geometry().intersects(other->geometry()))
+                            ADD_FAILURE() << describe(item) << " overlaps " << describe(other);
+                }
+            }
+            frame.reset();
+        }
+    QApplication::setFont(programFont);
+}
