@@ -49,7 +49,7 @@ platform::Edit* makeEdit(QWidget* parent, const char* name, const QString& text,
 platform::Edit* makeNumberEdit(QWidget* parent, const char* name, const QString& text,
                                int maxLength) {
     platform::Edit* edit = makeEdit(parent, name, text, maxLength);
-    edit->setFixedWidth(64);
+    edit->setFixedWidth(52);
     return edit;
 }
 
@@ -94,14 +94,10 @@ QComboBox* makeList(QWidget* parent, const char* name, const QStringList& items,
     return combo;
 }
 
-// Long captions (the English ones) wrap instead of being cut.
-QLabel* caption(const QString& key, int width = 0) {
+// Long captions (the English ones) wrap at the width their column leaves them.
+QLabel* caption(const QString& key) {
     auto* label = new QLabel(childFormCaptions().value(key));
     label->setWordWrap(true);
-    if (width > 0) {
-        label->setFixedWidth(width);
-        label->setMinimumHeight(label->heightForWidth(width));
-    }
     return label;
 }
 
@@ -110,6 +106,27 @@ QGroupBox* makeBox(QWidget* parent, const char* name, QRect geometry) {
     box->setObjectName(name);
     box->setGeometry(geometry);
     return box;
+}
+
+// The boxes keep their designed sizes; rows and columns sit close, so that the English captions
+// take at most two lines and still fit.
+QGridLayout* fieldGrid(QGroupBox* box) {
+    auto* grid = new QGridLayout(box);
+    grid->setSpacing(4);
+    grid->setVerticalSpacing(2);
+    grid->setContentsMargins(6, 2, 6, 2);
+    return grid;
+}
+
+// Room a box has beyond its rows goes to every row alike, each field centred in its row.
+void spreadRows(QGridLayout* grid) {
+    for (int row = 0; row < grid->rowCount(); ++row)
+        grid->setRowStretch(row, 1);
+    for (int i = 0; i < grid->count(); ++i) {
+        QLayoutItem* item = grid->itemAt(i);
+        if (!(item->alignment() & Qt::AlignVertical_Mask))
+            item->setAlignment(item->alignment() | Qt::AlignVCenter);
+    }
 }
 
 } // namespace
@@ -186,7 +203,7 @@ void TChiForm::buildSiteDescription() {
 
 void TChiForm::buildGeometry() {
     gbox_geo = makeBox(data_area, "gbox_geo", {8, 193, 350, 222});
-    auto* grid = new QGridLayout(gbox_geo);
+    auto* grid = fieldGrid(gbox_geo);
     edt_lannum = makeNumberEdit(gbox_geo, "edt_lannum", "2", 1);
     edt_vfpcu = makeNumberEdit(gbox_geo, "edt_vfpcu", "1.5", 4);
     edt_vffw = makeNumberEdit(gbox_geo, "edt_vffw", "1.0", 4);
@@ -200,23 +217,24 @@ void TChiForm::buildGeometry() {
           {"edt_vfpcu", withUpDown(edt_vfpcu, UD_vfpcu)},
           {"edt_vffw", edt_vffw},
           {"edt_vffp", edt_vffp}}) {
-        grid->addWidget(caption(name, 220), row, 0);
+        grid->addWidget(caption(name), row, 0);
         grid->addWidget(edit, row++, 1);
     }
-    grid->addWidget(caption("cbo_limit", 220), row, 0);
+    grid->addWidget(caption("cbo_limit"), row, 0);
     grid->addWidget(cbo_limit, row, 1);
     grid->addWidget(new QLabel("kph"), row++, 2);
     btn_graph = new QPushButton(childFormCaptions().value("btn_graph"), gbox_geo);
     btn_graph->setObjectName("btn_graph");
     grid->addWidget(btn_graph, row, 0, 1, 3);
     grid->setColumnStretch(0, 1);
+    spreadRows(grid);
     connect(btn_graph, &QPushButton::clicked, this,
             [this] { platform::guarded([this] { btn_graphClick(); }); });
 }
 
 void TChiForm::buildFlowData() {
     gbox_flowdata = makeBox(data_area, "gbox_flowdata", {365, 193, 340, 296});
-    auto* grid = new QGridLayout(gbox_flowdata);
+    auto* grid = fieldGrid(gbox_flowdata);
     medt_fflow = makeNumberEdit(gbox_flowdata, "medt_fflow", "0", 5);
     medt_vrflow = makeNumberEdit(gbox_flowdata, "medt_vrflow", "0", 4);
     edt_vfPHF = makeNumberEdit(gbox_flowdata, "edt_vfPHF", "0.90", 4);
@@ -239,7 +257,7 @@ void TChiForm::buildFlowData() {
     };
     int row = 1;
     for (const auto& [name, mainEdit, rampEdit] : rows) {
-        grid->addWidget(caption(name, 150), row, 0);
+        grid->addWidget(caption(name), row, 0);
         grid->addWidget(mainEdit, row, 1);
         grid->addWidget(rampEdit, row++, 2);
     }
@@ -264,6 +282,7 @@ void TChiForm::buildFlowData() {
         grid->addWidget(rampCell, row++, 2);
     }
     grid->setColumnStretch(0, 1);
+    spreadRows(grid);
 }
 
 void TChiForm::buildDesignLevel() {
@@ -282,7 +301,7 @@ void TChiForm::buildDesignLevel() {
 
 void TChiForm::buildInnerFlow() {
     gbox_innerflow = makeBox(data_area, "gbox_innerflow", {365, 495, 340, 128});
-    auto* grid = new QGridLayout(gbox_innerflow);
+    auto* grid = fieldGrid(gbox_innerflow);
     edt_small_percent = makeNumberEdit(gbox_innerflow, "edt_small_percent", "60", 3);
     edt_heavy_percent = makeNumberEdit(gbox_innerflow, "edt_heavy_percent", "75", 3);
     edt_rate = makeNumberEdit(gbox_innerflow, "edt_rate", "85", 3);
@@ -295,18 +314,20 @@ void TChiForm::buildInnerFlow() {
                                            withUpDown(edt_small_percent, UD_small_percent)},
           {"edt_heavy_percent", withUpDown(edt_heavy_percent, UD_heavy_percent)},
           {"edt_rate", withUpDown(edt_rate, UD_rate)}}) {
-        grid->addWidget(caption(name, 205), row, 0);
+        grid->addWidget(caption(name), row, 0);
         grid->addWidget(edit, row, 1);
         grid->addWidget(new QLabel("%"), row++, 2);
     }
     grid->setColumnStretch(0, 1);
+    spreadRows(grid);
 }
 
 void TChiForm::buildResults() {
     // Nothing is placed below the results, so the English edition's longer captions get the
     // height they need.
     gbox_result = makeBox(data_area, "gbox_result", {8, 658, 697, isEnglish() ? 215 : 165});
-    auto* grid = new QGridLayout(gbox_result);
+    auto* grid = fieldGrid(gbox_result);
+    grid->setHorizontalSpacing(12); // the wide box parts its two columns of results
     lab_Qac = makeResult(gbox_result, "lab_Qac");
     lab_check = makeResult(gbox_result, "lab_check");
     lab_Pt = makeResult(gbox_result, "lab_Pt");
@@ -333,7 +354,7 @@ void TChiForm::buildResults() {
     for (const auto& [name, label, unit] : cells) {
         const int row = i / 2;
         const int column = (i % 2) * 3;
-        grid->addWidget(caption(name, column == 0 ? 290 : 170), row, column);
+        grid->addWidget(caption(name), row, column);
         grid->addWidget(label, row, column + 1);
         grid->addWidget(new QLabel(unit), row, column + 2);
         ++i;
@@ -342,6 +363,7 @@ void TChiForm::buildResults() {
     grid->addWidget(lab_suggest, 4, 1, 1, 5);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(3, 1);
+    spreadRows(grid);
 }
 
 std::vector<platform::Edit*> TChiForm::editingEdits() const {
