@@ -39,9 +39,9 @@ constexpr int kDataWidth = 735;
 // The texts of a new case.
 const OnRampCase kNew;
 
-// The on-ramp window's caption of a control or label, wrapped within width when given.
-QLabel* caption(const QString& key, int width = 0) {
-    return wrappedCaption(childFormCaptions().value(key), width);
+// The on-ramp window's caption of a control or label.
+QLabel* caption(const QString& key) {
+    return wrappedCaption(childFormCaptions().value(key));
 }
 
 } // namespace
@@ -123,7 +123,7 @@ void TChiForm::buildSiteDescription() {
 void TChiForm::buildGeometry() {
     gbox_geo =
         makeBox(data_area, "gbox_geo", childFormCaptions().value("gbox_geo"), {8, 193, 350, 222});
-    auto* grid = new QGridLayout(gbox_geo);
+    auto* grid = fieldGrid(gbox_geo);
     edt_lannum = makeNumberEdit(gbox_geo, "edt_lannum", kNew.edt_lannum, 1);
     edt_vfpcu = makeNumberEdit(gbox_geo, "edt_vfpcu", kNew.edt_vfpcu, 4);
     edt_vffw = makeNumberEdit(gbox_geo, "edt_vffw", kNew.edt_vffw, 4);
@@ -137,16 +137,17 @@ void TChiForm::buildGeometry() {
           {"edt_vfpcu", withUpDown(edt_vfpcu, UD_vfpcu)},
           {"edt_vffw", edt_vffw},
           {"edt_vffp", edt_vffp}}) {
-        grid->addWidget(caption(name, 220), row, 0);
+        grid->addWidget(caption(name), row, 0);
         grid->addWidget(edit, row++, 1);
     }
-    grid->addWidget(caption("cbo_limit", 220), row, 0);
+    grid->addWidget(caption("cbo_limit"), row, 0);
     grid->addWidget(cbo_limit, row, 1);
     grid->addWidget(new QLabel("kph"), row++, 2);
     btn_graph = new QPushButton(childFormCaptions().value("btn_graph"), gbox_geo);
     btn_graph->setObjectName("btn_graph");
     grid->addWidget(btn_graph, row, 0, 1, 3);
     grid->setColumnStretch(0, 1);
+    spreadRows(grid);
     connect(btn_graph, &QPushButton::clicked, this,
             [this] { platform::guarded([this] { btn_graphClick(); }); });
 }
@@ -154,7 +155,7 @@ void TChiForm::buildGeometry() {
 void TChiForm::buildFlowData() {
     gbox_flowdata = makeBox(data_area, "gbox_flowdata", childFormCaptions().value("gbox_flowdata"),
                             {365, 193, 340, 296});
-    auto* grid = new QGridLayout(gbox_flowdata);
+    auto* grid = fieldGrid(gbox_flowdata);
     medt_fflow = makeNumberEdit(gbox_flowdata, "medt_fflow", kNew.medt_fflow, 5);
     medt_vrflow = makeNumberEdit(gbox_flowdata, "medt_vrflow", kNew.medt_vrflow, 4);
     edt_vfPHF = makeNumberEdit(gbox_flowdata, "edt_vfPHF", kNew.edt_vfPHF, 4);
@@ -177,7 +178,7 @@ void TChiForm::buildFlowData() {
     };
     int row = 1;
     for (const auto& [name, mainEdit, rampEdit] : rows) {
-        grid->addWidget(caption(name, 150), row, 0);
+        grid->addWidget(caption(name), row, 0);
         grid->addWidget(mainEdit, row, 1);
         grid->addWidget(rampEdit, row++, 2);
     }
@@ -202,6 +203,7 @@ void TChiForm::buildFlowData() {
         grid->addWidget(rampCell, row++, 2);
     }
     grid->setColumnStretch(0, 1);
+    spreadRows(grid);
 }
 
 void TChiForm::buildDesignLevel() {
@@ -222,7 +224,7 @@ void TChiForm::buildDesignLevel() {
 void TChiForm::buildInnerFlow() {
     gbox_innerflow = makeBox(data_area, "gbox_innerflow",
                              childFormCaptions().value("gbox_innerflow"), {365, 495, 340, 128});
-    auto* grid = new QGridLayout(gbox_innerflow);
+    auto* grid = fieldGrid(gbox_innerflow);
     edt_small_percent =
         makeNumberEdit(gbox_innerflow, "edt_small_percent", kNew.edt_small_percent, 3);
     edt_heavy_percent =
@@ -237,11 +239,12 @@ void TChiForm::buildInnerFlow() {
                                            withUpDown(edt_small_percent, UD_small_percent)},
           {"edt_heavy_percent", withUpDown(edt_heavy_percent, UD_heavy_percent)},
           {"edt_rate", withUpDown(edt_rate, UD_rate)}}) {
-        grid->addWidget(caption(name, 205), row, 0);
+        grid->addWidget(caption(name), row, 0);
         grid->addWidget(edit, row, 1);
         grid->addWidget(new QLabel("%"), row++, 2);
     }
     grid->setColumnStretch(0, 1);
+    spreadRows(grid);
 }
 
 void TChiForm::buildResults() {
@@ -249,7 +252,8 @@ void TChiForm::buildResults() {
     // height they need.
     gbox_result = makeBox(data_area, "gbox_result", childFormCaptions().value("gbox_result"),
                           {8, 658, 697, isEnglish() ? 215 : 165});
-    auto* grid = new QGridLayout(gbox_result);
+    auto* grid = fieldGrid(gbox_result);
+    grid->setHorizontalSpacing(12); // the wide box parts its two columns of results
     lab_Qac = makeResult(gbox_result, "lab_Qac");
     lab_check = makeResult(gbox_result, "lab_check");
     lab_Pt = makeResult(gbox_result, "lab_Pt");
@@ -276,7 +280,7 @@ void TChiForm::buildResults() {
     for (const auto& [name, label, unit] : cells) {
         const int row = i / 2;
         const int column = (i % 2) * 3;
-        grid->addWidget(caption(name, column == 0 ? 290 : 170), row, column);
+        grid->addWidget(caption(name), row, column);
         grid->addWidget(label, row, column + 1);
         grid->addWidget(new QLabel(unit), row, column + 2);
         ++i;
@@ -285,6 +289,7 @@ void TChiForm::buildResults() {
     grid->addWidget(lab_suggest, 4, 1, 1, 5);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(3, 1);
+    spreadRows(grid);
 }
 
 std::vector<platform::Edit*> TChiForm::editingEdits() const {
