@@ -41,7 +41,8 @@ bool requiredInputsFilled(AnalysisWindow& window, bool saveAs) {
             continue;
         QString message = "請輸入數值";
         if (isEnglish())
-            message = saveAs && window.Tag == 0 ? "Please enter value!" : "Please input value!";
+            message =
+                saveAs && window.Tag == kOnRampKind ? "Please enter value!" : "Please input value!";
         platform::messages().beep(platform::Beep::Exclamation);
         platform::messages().messageBox(message, isEnglish() ? "Warning" : "警告訊息視窗",
                                         platform::Icon::Exclamation, platform::Buttons::Ok);

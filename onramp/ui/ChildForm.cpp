@@ -53,7 +53,8 @@ struct TChiForm::State {
 };
 
 TChiForm::TChiForm(QWidget* parent)
-    : AnalysisWindow(0, kUpperHeight, kDataWidth, parent), state(std::make_unique<State>()) {
+    : AnalysisWindow(kOnRampKind, kUpperHeight, kDataWidth, parent),
+      state(std::make_unique<State>()) {
     setObjectName("ChiForm");
     panel_title->setText(childFormCaptions().value("designTitle"));
     buildSiteDescription();
