@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -91,6 +92,43 @@ bool replaceFileContent(const QString& path, const QByteArray& bytes) {
                          writeAll(fd, bytes.constData(), bytes.size());
     const bool closed = ::close(fd) == 0;
     return written && closed;
+}
+
+// Unbuffered, so that a failed write is seen at once: QSaveFile commits even when its buffered
+// flush at the end failed.
+bool replaceFileAtomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+           file.write(bytes) == bytes.size() && file.commit();
+}
+
+SmallFile readSmallFile(const QString& path, qint64 limit, QByteArray& bytes) {
+    bytes.clear();
+    // O_NONBLOCK: opening a FIFO would otherwise wait for a writer.
+    const Fd file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0)
+        return SmallFile::CannotOpen;
+    struct stat st;
+    if (::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > limit)
+        return SmallFile::Refused;
+    // One byte past the limit tells a file that grew since the check.
+    QByteArray read(limit + 1, Qt::Uninitialized);
+    qsizetype size = 0;
+    while (size < read.size()) {
+        const ssize_t got = ::read(file.get(), read.data() + size, size_t(read.size() - size));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return SmallFile::CannotOpen;
+        if (got == 0)
+            break;
+        size += got;
+    }
+    if (size > limit)
+        return SmallFile::Refused;
+    read.truncate(size);
+    bytes = read;
+    return SmallFile::Read;
 }
 
 NewFile createNewFile(const QString& path) {

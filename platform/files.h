@@ -10,6 +10,15 @@ namespace platform {
 // name is not followed and a FIFO does not block; false when the file was not written in full.
 bool replaceFileContent(const QString& path, const QByteArray& bytes);
 
+// Replaces a file as a whole: the bytes go to a new file beside it, each write checked, and only
+// a complete one takes the name. False, the old file untouched, when any write fails (a full disk).
+bool replaceFileAtomically(const QString& path, const QByteArray& bytes);
+
+// Reads a whole regular file of at most limit bytes. Anything else is refused without waiting or
+// reading on: a FIFO, a device, a larger file.
+enum class SmallFile { Read, CannotOpen, Refused };
+SmallFile readSmallFile(const QString& path, qint64 limit, QByteArray& bytes);
+
 // Makes an empty file (mode 0600) exclusively, without following a link: two callers that ask
 // for one name in the same moment cannot both get it.
 enum class NewFile { Created, Exists, Failed };

@@ -2,10 +2,10 @@
 
 #include "platform/codepage.h"
 #include "platform/conversion_error.h"
+#include "platform/files.h"
 #include "platform/numbers.h"
 
 #include <QLocale>
-#include <QSaveFile>
 
 bool hasProjectExtension(const QString& path) {
     const QString name = path.section('/', -1);
@@ -37,8 +37,7 @@ void ProjectWriter::index(int value) {
 }
 
 bool ProjectWriter::save(const QString& path) const {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes_) == bytes_.size() && file.commit();
+    return platform::replaceFileAtomically(path, bytes_);
 }
 
 TokenReader::TokenReader(const QByteArray& bytes) {
@@ -49,7 +48,12 @@ TokenReader::TokenReader(const QByteArray& bytes) {
 }
 
 QString TokenReader::text() {
-    return atEnd() ? QString() : platform::cp950::decode(tokens_[next_++]);
+    if (atEnd())
+        throw MalformedProjectFile("the file ends before its case does");
+    const QByteArray& token = tokens_[next_++];
+    if (token.size() > kLongestToken)
+        throw MalformedProjectFile("a token longer than any field");
+    return platform::cp950::decode(token);
 }
 
 QString TokenReader::guardedText() {
@@ -59,6 +63,13 @@ QString TokenReader::guardedText() {
 
 int TokenReader::integer() {
     return platform::textToInt(text());
+}
+
+int TokenReader::kind() {
+    const QString token = text();
+    if (token != "0" && token != "1")
+        throw MalformedProjectFile("no kind of case");
+    return token.toInt();
 }
 
 QString dateToken(const QDate& date) {

@@ -5,6 +5,19 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <stdexcept>
+
+// A real case is under 2 KB; a file far larger is no case and is not read.
+constexpr qint64 kProjectFileLimit = 64 * 1024;
+// The longest text a field holds, in bytes.
+constexpr qsizetype kLongestToken = 255;
+
+// Tokens that are no case: one missing, one longer than a field holds, or a kind that is neither
+// layout's.
+class MalformedProjectFile : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // True when the extension (from the last "." of the file name) is exactly ".KEB", letter case
 // included.
@@ -31,16 +44,18 @@ private:
     QByteArray bytes_;
 };
 
-// The tokens of a project file in order.
+// The tokens of a project file in order. A token past the end or longer than kLongestToken raises
+// MalformedProjectFile; one that does not convert, platform::ConversionError.
 class TokenReader {
 public:
     explicit TokenReader(const QByteArray& bytes);
     bool atEnd() const { return next_ >= tokens_.size(); }
-    // The next token, or an empty text past the end of a short file.
     QString text();
     // A site text: "???" stands for an empty text.
     QString guardedText();
     int integer();
+    // Token 0: 0 (on-ramp) or 1 (off-ramp); any other raises MalformedProjectFile.
+    int kind();
 
 private:
     QList<QByteArray> tokens_;

@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -64,9 +63,9 @@ bool representable(const QString& path) {
     return !path.contains('?') && platform::cp950::canEncode(path);
 }
 
-void writeRecentFile(const RecentList& list, const QString& iniPath, bool existingOnly) {
+bool writeRecentFile(const RecentList& list, const QString& iniPath, bool existingOnly) {
     if (!platform::isExistingFile(iniPath))
-        return;
+        return false;
     QByteArray bytes;
     for (int i = 0; i < RecentList::kSlots; ++i) {
         const QString& path = list.slot[i];
@@ -80,9 +79,7 @@ void writeRecentFile(const RecentList& list, const QString& iniPath, bool existi
     }
     if (!bytes.isEmpty())
         bytes += '?';
-    QSaveFile file(iniPath);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
-        file.commit();
+    return platform::replaceFileAtomically(iniPath, bytes);
 }
 
 } // namespace
@@ -130,10 +127,10 @@ QString ReadRecentFile(RecentList& list) {
     return platform::searchPath(kFileName);
 }
 
-void WriteRecentFileAtExit(const RecentList& list, const QString& iniPath) {
-    writeRecentFile(list, iniPath, false);
+bool WriteRecentFileAtExit(const RecentList& list, const QString& iniPath) {
+    return writeRecentFile(list, iniPath, false);
 }
 
-void WriteRecentFileAtClose(const RecentList& list, const QString& iniPath) {
-    writeRecentFile(list, iniPath, true);
+bool WriteRecentFileAtClose(const RecentList& list, const QString& iniPath) {
+    return writeRecentFile(list, iniPath, true);
 }

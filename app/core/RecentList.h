@@ -38,7 +38,7 @@ QString ReadRecentFile(RecentList& list);
 
 // The Exit command's write: every filled slot. The frame's close write: the slots whose file
 // exists. Both write nothing when iniPath is empty or names no existing file, replace the file
-// atomically (a failed write leaves the old one whole and is not reported), and leave out paths
-// the format cannot hold (a "?" or a character without a code page 950 form).
-void WriteRecentFileAtExit(const RecentList& list, const QString& iniPath);
-void WriteRecentFileAtClose(const RecentList& list, const QString& iniPath);
+// atomically and leave out paths the format cannot hold (a "?" or a character without a code page
+// 950 form). True when the file was replaced; a failed write leaves the old one whole.
+bool WriteRecentFileAtExit(const RecentList& list, const QString& iniPath);
+bool WriteRecentFileAtClose(const RecentList& list, const QString& iniPath);

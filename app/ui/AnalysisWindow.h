@@ -125,8 +125,6 @@ public:
     virtual std::vector<platform::Edit*> requiredEdits() const = 0;
     // Writes the case in the window's project-file layout; false when it could not be written.
     virtual bool SaveProjectFile(const QString& path) = 0;
-    // Fills the window from the tokens after the kind, in the layout's order.
-    virtual void ReadProjectFile(class TokenReader& tokens) = 0;
     // After a save or an open: the listed edits unmodified and every change flag clear.
     void ClearChangeMarks();
 

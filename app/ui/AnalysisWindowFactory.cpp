@@ -4,18 +4,29 @@
 
 namespace {
 
-std::map<int, std::function<AnalysisWindow*()>>& makers() {
-    static std::map<int, std::function<AnalysisWindow*()>> registered;
-    return registered;
+struct Registered {
+    std::function<AnalysisWindow*()> make;
+    ProjectFileReader read;
+};
+
+std::map<int, Registered>& registered() {
+    static std::map<int, Registered> kinds;
+    return kinds;
 }
 
 } // namespace
 
-void registerAnalysisWindow(int kind, std::function<AnalysisWindow*()> make) {
-    makers()[kind] = std::move(make);
+void registerAnalysisWindow(int kind, std::function<AnalysisWindow*()> make,
+                            ProjectFileReader read) {
+    registered()[kind] = {std::move(make), std::move(read)};
 }
 
 AnalysisWindow* newAnalysisWindow(int kind) {
-    const auto maker = makers().find(kind);
-    return maker == makers().end() ? nullptr : maker->second();
+    const auto found = registered().find(kind);
+    return found == registered().end() ? nullptr : found->second.make();
+}
+
+ProjectFileReader projectFileReader(int kind) {
+    const auto found = registered().find(kind);
+    return found == registered().end() ? ProjectFileReader() : found->second.read;
 }

@@ -5,13 +5,14 @@
 #include "app/ui/AnalysisWindowFactory.h"
 #include "app/ui/Main.h"
 #include "app/ui/SttForm.h"
+#include "platform/conversion_error.h"
 #include "platform/edit.h"
 #include "platform/file_dialogs.h"
+#include "platform/files.h"
 #include "platform/messages.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QToolButton>
 
@@ -62,19 +63,36 @@ QString saveStartFolder(const AnalysisWindow& window, const QString& lastDialogF
 } // namespace
 
 bool TMainForm::OpenProjectFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    const platform::SmallFile read = platform::readSmallFile(path, kProjectFileLimit, bytes);
+    if (read == platform::SmallFile::CannotOpen) {
         error("檔案不存在，無法開啟", kCannotOpen);
         return false;
     }
-    TokenReader tokens(file.readAll());
-    file.close();
-    bool isNumber = false;
-    const int kind = tokens.text().toInt(&isNumber);
-    // A kind without a window (the off-ramp one until it exists) opens nothing.
-    AnalysisWindow* window = isNumber ? newAnalysisWindow(kind) : nullptr;
-    if (!window)
-        return true;
+    // The case is read and converted in full before a window exists, so that a damaged file
+    // leaves no half-filled window bound to it. No message quotes the file's text.
+    const auto refuse = [] {
+        error("檔案格式錯誤，無法開啟", kCannotOpen);
+        return false;
+    };
+    if (read == platform::SmallFile::Refused)
+        return refuse();
+    int kind = 0;
+    ShowReadCase showReadCase;
+    try {
+        TokenReader tokens(bytes);
+        kind = tokens.kind();
+        const ProjectFileReader reader = projectFileReader(kind);
+        // A kind without a window (the off-ramp one until it exists) opens nothing.
+        if (!reader)
+            return true;
+        showReadCase = reader(tokens);
+    } catch (const MalformedProjectFile&) {
+        return refuse();
+    } catch (const platform::ConversionError&) {
+        return refuse();
+    }
+    AnalysisWindow* window = newAnalysisWindow(kind);
     AddAnalysisWindow(window);
     ana_type = static_cast<unsigned char>(kind);
     window->file_path = path;
@@ -83,7 +101,7 @@ bool TMainForm::OpenProjectFile(const QString& path) {
     window->setWindowTitle(last_file_name);
     FileSaveItem->setEnabled(false);
     sbtn_save->setEnabled(false);
-    window->ReadProjectFile(tokens);
+    showReadCase(*window);
     window->ClearChangeMarks();
     window->Calculate();
     window->WriteReport();
@@ -103,7 +121,11 @@ void TMainForm::FileOpen() {
         tellStartDialog(0);
         return;
     }
-    OpenProjectFile(name);
+    // A file that did not open is no recent project.
+    if (!OpenProjectFile(name)) {
+        tellStartDialog(0);
+        return;
+    }
     AddRecentProject(name);
     tellStartDialog(1);
 }
@@ -116,20 +138,28 @@ bool TMainForm::FileSave() {
         FileSaveAs();
         return window->dirty == 0;
     }
-    window->setWindowTitle(window->file_path);
-    // A failed write is reported and leaves the case unsaved, so a closing window stays open.
-    if (!window->SaveProjectFile(window->file_path)) {
-        error("專案檔無法寫入：\n" + window->file_path,
-              "The project file cannot be written:\n" + window->file_path);
-        window->dirty = 1;
+    return SaveCaseTo(*window, window->file_path);
+}
+
+// Name, caption and recent list follow only a file that was written in full, so a failed save as
+// leaves the case bound to the file it had.
+bool TMainForm::SaveCaseTo(AnalysisWindow& window, const QString& path) {
+    if (!window.SaveProjectFile(path)) {
+        error("專案檔無法寫入：\n" + path, "The project file cannot be written:\n" + path);
+        // Still changed, so a closing window stays open and the save can be tried again.
+        window.dirty = 1;
+        FileSaveItem->setEnabled(true);
+        sbtn_save->setEnabled(true);
         return false;
     }
-    window->display_name = window->file_path;
+    window.file_path = path;
+    window.setWindowTitle(path);
+    window.display_name = path;
     FileSaveItem->setEnabled(false);
     sbtn_save->setEnabled(false);
-    window->dirty = 0;
-    AddRecentProject(window->file_path);
-    window->ClearChangeMarks();
+    window.dirty = 0;
+    AddRecentProject(path);
+    window.ClearChangeMarks();
     return true;
 }
 
@@ -145,6 +175,5 @@ void TMainForm::FileSaveAs() {
         return;
     }
     last_dialog_folder = QFileInfo(name).absolutePath();
-    window->file_path = name;
-    FileSave();
+    SaveCaseTo(*window, name);
 }

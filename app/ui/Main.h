@@ -170,6 +170,8 @@ private:
     void MergeChildMenus();
     void Tile(bool horizontal);
     void ReportCommand(platform::BrowserCommand command);
+    // Writes the case to path; false, with the failure shown, when it was not written in full.
+    bool SaveCaseTo(class AnalysisWindow& window, const QString& path);
 
     void buildMenus(const MainFormTexts& texts);
     void buildSpeedBar(const MainFormTexts& texts);

@@ -1,6 +1,7 @@
 #include "onramp/core/OnRampProjectLayout.h"
 
 #include "app/core/ProjectFile.h"
+#include "platform/numbers.h"
 
 namespace {
 
@@ -34,6 +35,21 @@ struct Choice {
 const Choice kChoices[] = {{&OnRampCase::cbo_lev, OnRampCase::levelLetters},
                            {&OnRampCase::cbo_lev2, OnRampCase::levelDigits},
                            {&OnRampCase::cbo_limit, OnRampCase::speedLimits}};
+
+// Each number as the window takes it from its text, so that a case that was read never fails in
+// the window: the up-downs' positions, the other inputs as the computation reads them.
+void convertNumbers(const OnRampCase& c) {
+    for (auto whole :
+         {&OnRampCase::edt_lannum, &OnRampCase::edt_vfhea, &OnRampCase::edt_vrhea,
+          &OnRampCase::edt_rate, &OnRampCase::edt_small_percent, &OnRampCase::edt_heavy_percent})
+        platform::textToInt(c.*whole);
+    platform::decimalCeiling(c.edt_vfPHF, 100);
+    platform::decimalCeiling(c.edt_vrPHF, 100);
+    platform::decimalCeiling(c.edt_vfpcu, 10);
+    for (auto number : {&OnRampCase::medt_fflow, &OnRampCase::medt_vrflow, &OnRampCase::medt_vfp15,
+                        &OnRampCase::medt_vrp15, &OnRampCase::edt_vffp, &OnRampCase::edt_vffw})
+        platform::textToFloat(c.*number);
+}
 
 } // namespace
 
@@ -72,4 +88,5 @@ void readOnRampCase(TokenReader& tokens, OnRampCase& c, OnRampResults& results) 
         results.*result = tokens.text();
     for (const Choice& choice : kChoices)
         c.*choice.text = choice.items.value(tokens.integer());
+    convertNumbers(c);
 }

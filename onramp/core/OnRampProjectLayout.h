@@ -7,7 +7,8 @@ class TokenReader;
 
 void writeOnRampCase(ProjectWriter& file, const OnRampCase& c, const OnRampResults& results);
 
-// Reads the tokens after the kind, in the layout's order, over what c and results hold. The date
-// and the list positions raise platform::ConversionError when they are not one; whatever was read
-// before stays read. A list position outside the list gives an empty choice.
+// Reads the tokens after the kind, in the layout's order, into c and results. A missing or overlong
+// token raises MalformedProjectFile; a date, list position or number input that does not convert,
+// platform::ConversionError: the caller then shows nothing of the file. A list position outside
+// the list gives an empty choice.
 void readOnRampCase(TokenReader& tokens, OnRampCase& c, OnRampResults& results);

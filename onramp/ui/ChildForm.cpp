@@ -2,6 +2,7 @@
 
 #include "app/core/Edition.h"
 #include "app/core/EditionLocale.h"
+#include "app/core/ProjectFile.h"
 #include "app/ui/AnalysisWindowFactory.h"
 #include "app/ui/FormControls.h"
 #include "app/ui/InputProtocol.h"
@@ -11,6 +12,7 @@
 #include "forms/AnalysisWindowTexts.h"
 #include "forms/ChildFormTexts.h"
 #include "onramp/core/MergeComputation.h"
+#include "onramp/core/OnRampProjectLayout.h"
 #include "onramp/core/OnRampReport.h"
 #include "onramp/ui/FlowSpeedChart.h"
 #include "onramp/ui/OnRampFields.h"
@@ -383,5 +385,14 @@ bool TChiForm::saveThroughFrame() {
 }
 
 void registerOnRampWindow() {
-    registerAnalysisWindow(kOnRampKind, [] { return new TChiForm; });
+    registerAnalysisWindow(
+        kOnRampKind, [] { return new TChiForm; },
+        [](TokenReader& tokens) {
+            OnRampCase c;
+            OnRampResults results;
+            readOnRampCase(tokens, c, results);
+            return ShowReadCase([c, results](AnalysisWindow& window) {
+                static_cast<TChiForm&>(window).showCase(c, results);
+            });
+        });
 }

@@ -110,7 +110,6 @@ public:
     std::vector<platform::Edit*> editingEdits() const override;
     std::vector<platform::Edit*> requiredEdits() const override;
     bool SaveProjectFile(const QString& path) override;
-    void ReadProjectFile(TokenReader& tokens) override;
 
 protected:
     bool saveThroughFrame() override;

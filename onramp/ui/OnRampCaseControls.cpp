@@ -134,16 +134,3 @@ bool TChiForm::SaveProjectFile(const QString& path) {
     writeOnRampCase(file, shownCase(), shownResults());
     return file.save(path);
 }
-
-void TChiForm::ReadProjectFile(TokenReader& tokens) {
-    OnRampCase c = shownCase();
-    OnRampResults results = shownResults();
-    // A damaged file shows what was read before its fault, as reading has always left it.
-    try {
-        readOnRampCase(tokens, c, results);
-    } catch (...) {
-        showCase(c, results);
-        throw;
-    }
-    showCase(c, results);
-}

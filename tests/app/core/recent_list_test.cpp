@@ -1,5 +1,6 @@
 #include "app/core/RecentList.h"
 #include "platform/codepage.h"
+#include "support/FullDisk.h"
 #include "support/RecentListFiles.h"
 
 #include <QDateTime>
@@ -176,6 +177,23 @@ TEST_F(RecentListTest, WritesTheFileByteForByte) {
         for (const auto& [name, p] : path)
             expected.replace("<" + name + ">", p);
         EXPECT_EQ(iniBytes(), encode(expected));
+    }
+}
+
+TEST_F(RecentListTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
+    const RecentList list = listOf({project("a.KEB"), project("b.KEB")});
+    for (bool atExit : {true, false}) {
+        SCOPED_TRACE(atExit ? "exit" : "close");
+        writeIni("old entry of the last run??");
+        bool written = true;
+        {
+            ScopedFullDisk fullDisk;
+            written = atExit ? WriteRecentFileAtExit(list, iniPath())
+                             : WriteRecentFileAtClose(list, iniPath());
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(iniBytes(), "old entry of the last run??");
+        EXPECT_TRUE(WriteRecentFileAtExit(list, iniPath()));
     }
 }
 

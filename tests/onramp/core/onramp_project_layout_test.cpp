@@ -134,37 +134,94 @@ TEST(OnRampProjectLayout, ListChoicesGoByPosition) {
     bytes.chop(15);
     const struct {
         QByteArray tail;
-        bool complete;
         QString lev, lev2, limit;
     } cases[] = {
-        {"0 5 0", true, "A", "6", "80"},
-        {"6 -1 4", true, "", "", ""},
-        {"5 0", false, "F", "1", "110"}, // a short file: the last list keeps its choice
+        {"0 5 0", "A", "6", "80"},
+        {"6 -1 4", "", "", ""},
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.tail.constData());
         TokenReader tokens = afterKind(bytes + t.tail);
         OnRampCase read = filledCase();
         OnRampResults results;
-        if (t.complete)
-            readOnRampCase(tokens, read, results);
-        else
-            EXPECT_THROW(readOnRampCase(tokens, read, results), platform::ConversionError);
+        readOnRampCase(tokens, read, results);
         EXPECT_EQ(read.cbo_lev, t.lev);
         EXPECT_EQ(read.cbo_lev2, t.lev2);
         EXPECT_EQ(read.cbo_limit, t.limit);
     }
 }
 
-TEST(OnRampProjectLayout, ADateThatIsNoDateStopsTheReadingThere) {
-    QByteArray bytes = written(filledCase(), filledResults());
-    bytes.replace(dateToken(QDate(2024, 5, 6)).toUtf8(), "someday");
-    TokenReader tokens = afterKind(bytes);
+// Every token the window converts is converted while reading, so that no window meets it.
+TEST(OnRampProjectLayout, ATokenThatIsNoCaseEndsTheReading) {
+    enum Fault { None, Malformed, Conversion };
+    const struct {
+        const char* name;
+        int token;
+        QByteArray text;
+        Fault fault;
+    } cases[] = {
+        {"a title of 255 bytes", 1, QByteArray(255, 'x'), None},
+        {"a title of 256 bytes", 1, QByteArray(256, 'x'), Malformed},
+        {"a 10 MB token", 2, QByteArray(10 << 20, '7'), Malformed},
+        {"no date", 4, "someday", Conversion},
+        {"lanes not whole", 11, "2.5", Conversion},
+        {"a lone point as a flow", 12, ".", Conversion},
+        {"a decimal comma in a peak hour factor", 14, "0,9", Conversion},
+        {"a letter in a heavy-vehicle share", 18, "2O", Conversion},
+        {"a decimal comma in the lane-width factor", 24, "1,0", Conversion},
+        {"a result is taken as it stands", 37, "x", None},
+        {"a letter in a list position", 40, "a", Conversion},
+    };
+    const QList<QByteArray> good = written(filledCase(), filledResults()).simplified().split(' ');
+    ASSERT_EQ(good.size(), 43);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QByteArray> tokens = good;
+        tokens[c.token] = c.text;
+        TokenReader reader = afterKind(tokens.join("\r\n"));
+        OnRampCase read;
+        OnRampResults results;
+        switch (c.fault) {
+        case None:
+            EXPECT_NO_THROW(readOnRampCase(reader, read, results));
+            break;
+        case Malformed:
+            EXPECT_THROW(readOnRampCase(reader, read, results), MalformedProjectFile);
+            break;
+        case Conversion:
+            EXPECT_THROW(readOnRampCase(reader, read, results), platform::ConversionError);
+            break;
+        }
+    }
+    TokenReader oneShort = afterKind(good.mid(0, 42).join("\r\n"));
     OnRampCase read;
     OnRampResults results;
-    EXPECT_THROW(readOnRampCase(tokens, read, results), platform::ConversionError);
-    EXPECT_EQ(read.panel_title, "T");
-    EXPECT_EQ(read.edt_anaman, "an");
-    EXPECT_EQ(read.edt_anatime, "");
-    EXPECT_EQ(read.edt_lannum, "2");
+    EXPECT_THROW(readOnRampCase(oneShort, read, results), MalformedProjectFile);
+}
+
+TEST(ProjectFileTokens, TheKindIsZeroOrOne) {
+    const struct {
+        QByteArray bytes;
+        int kind; // -1: refused
+    } cases[] = {
+        {"0 x", 0},
+        {"\r\n 1\r\n", 1},
+        {"2", -1},
+        {"00", -1},
+        {"+1", -1},
+        {"", -1},
+        {" \t\r\n\v\f", -1},
+        {"\xEF\xBB\xBF"
+         "0",
+         -1},
+        {"\x01\x02\xff", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.toHex().constData());
+        TokenReader tokens(c.bytes);
+        if (c.kind < 0)
+            EXPECT_THROW(tokens.kind(), MalformedProjectFile);
+        else
+            EXPECT_EQ(tokens.kind(), c.kind);
+    }
 }

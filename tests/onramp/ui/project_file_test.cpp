@@ -6,17 +6,20 @@
 #include "platform/edit.h"
 #include "platform/file_dialogs.h"
 #include "platform/updown.h"
+#include "support/FullDisk.h"
 #include "support/OnRampFixture.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QToolButton>
+#include <sys/stat.h>
 
 using platform::Answer;
 
@@ -31,6 +34,10 @@ protected:
         EXPECT_TRUE(text.endsWith("\r\n"));
         text.chop(2);
         return text.split("\r\n");
+    }
+    QByteArray bytesOf(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
     }
     TChiForm* activeCase() { return qobject_cast<TChiForm*>(frame->activeAnalysisWindow()); }
     QString path(const QString& name) { return env.sandbox.work() + "/" + name; }
@@ -184,8 +191,9 @@ TEST_F(ProjectFileTest, ReadingTakesTokensWhateverTheLines) {
 
 TEST_F(ProjectFileTest, OpenRefusalsAndOtherKinds) {
     start();
-    env.sandbox.write("work/two.KEB", "2\r\nwhatever\r\n");
-    EXPECT_TRUE(frame->OpenProjectFile(path("two.KEB")));
+    // The off-ramp window does not exist yet: its files open nothing and say nothing.
+    env.sandbox.write("work/one.KEB", "1\r\nwhatever\r\n");
+    EXPECT_TRUE(frame->OpenProjectFile(path("one.KEB")));
     EXPECT_EQ(frame->MDIChildCount(), 0);
     EXPECT_TRUE(env.messages.boxes.empty());
 
@@ -228,4 +236,145 @@ TEST_F(ProjectFileTest, AFailedWriteIsReportedAndKeepsTheCaseUnsaved) {
     EXPECT_EQ(env.messages.boxes[1].icon, platform::Icon::Stop);
     EXPECT_TRUE(env.messages.boxes[1].text.startsWith("專案檔無法寫入"));
     EXPECT_EQ(w->dirty, 1);
+}
+
+TEST_F(ProjectFileTest, ASaveOnAFullDiskKeepsTheOldFileNameAndState) {
+    const QByteArray oldBytes = "0\r\nthe case saved before\r\n";
+    enum Command { Save, SaveAsNew, SaveAsOther };
+    const struct {
+        const char* name;
+        Command command;
+        bool targetExists;
+    } cases[] = {
+        {"save over the case's own file", Save, true},
+        {"save as a new file", SaveAsNew, false},
+        {"save as over another file", SaveAsOther, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        TChiForm* w = open("RAMP1");
+        const QString target = path("target.KEB");
+        QFile::remove(target);
+        if (c.targetExists)
+            env.sandbox.write("work/target.KEB", oldBytes);
+        if (c.command == Save) {
+            w->file_path = target;
+            w->setWindowTitle("target.KEB");
+        }
+        const QString pathBefore = w->file_path;
+        const QString captionBefore = w->windowTitle();
+        const RecentList recentBefore = frame->file_history;
+        w->MarkDirty();
+        env.messages.boxes.clear();
+        env.messages.beeps.clear();
+        {
+            ScopedFullDisk fullDisk;
+            if (c.command == Save) {
+                EXPECT_FALSE(frame->FileSave());
+            } else {
+                dialogs.answers = {target};
+                frame->FileSaveAs();
+            }
+        }
+        if (c.targetExists)
+            EXPECT_EQ(bytesOf(target), oldBytes);
+        else
+            EXPECT_FALSE(QFile::exists(target));
+        EXPECT_EQ(QDir(env.sandbox.work()).entryList({"target.KEB*"}, QDir::Files).size(),
+                  c.targetExists ? 1 : 0)
+            << "no temporary file is left";
+        EXPECT_EQ(env.messages.beeps, std::vector{platform::Beep::Stop});
+        ASSERT_EQ(env.messages.boxes.size(), 1u);
+        EXPECT_EQ(env.messages.boxes[0].icon, platform::Icon::Stop);
+        EXPECT_EQ(env.messages.boxes[0].caption, "錯誤訊息視窗");
+        EXPECT_EQ(env.messages.boxes[0].text, "專案檔無法寫入：\n" + target);
+        EXPECT_EQ(w->dirty, 1);
+        EXPECT_TRUE(frame->sbtn_save->isEnabled());
+        EXPECT_TRUE(frame->FileSaveItem->isEnabled());
+        EXPECT_EQ(w->file_path, pathBefore);
+        EXPECT_EQ(w->windowTitle(), captionBefore);
+        EXPECT_EQ(frame->file_history, recentBefore);
+    }
+}
+
+TEST_F(ProjectFileTest, AFileThatIsNoCaseOpensNothingAndIsNoRecentProject) {
+    start();
+    open("RAMP1");
+    dialogs.answers = {path("good.KEB")};
+    ASSERT_TRUE(frame->FileSave());
+    const QList<QByteArray> good = bytesOf(path("good.KEB")).simplified().split(' ');
+    ASSERT_EQ(good.size(), 43);
+    const auto with = [&](int token, const QByteArray& text) {
+        QList<QByteArray> tokens = good;
+        tokens[token] = text;
+        return tokens.join("\r\n");
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"wrong kind", with(0, "2")},
+        {"one token short", good.mid(0, 42).join("\r\n")},
+        {"a letter in a combo index", with(41, "O")},
+        {"a decimal comma", with(14, "0,9")},
+        {"a bad date", with(4, "2011/2/29")},
+        {"empty", ""},
+        {"blanks only", "  \r\n\t\v\f "},
+        {"binary junk", QByteArray("\x00\x9f\xff\x01\x80junk\x00", 11)},
+        {"a byte-order mark", "\xEF\xBB\xBF" + good.join("\r\n")},
+        {"a 10 MB token", with(1, QByteArray(10 << 20, '7'))},
+    };
+    for (const Edition edition : {Edition::Chinese, Edition::English}) {
+        start(edition);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (edition == Edition::English ? " (en)" : ""));
+            env.sandbox.write("work/bad.KEB", c.bytes);
+            const RecentList recentBefore = frame->file_history;
+            env.messages.boxes.clear();
+            env.messages.beeps.clear();
+            TStartForm startDialog;
+            startDialog.open_ok = 1;
+            dialogs.answers = {path("bad.KEB")};
+            frame->FileOpen();
+            EXPECT_EQ(frame->MDIChildCount(), 0);
+            EXPECT_EQ(startDialog.open_ok, 0);
+            EXPECT_EQ(frame->file_history, recentBefore);
+            EXPECT_EQ(bytesOf(path("bad.KEB")), c.bytes);
+            EXPECT_EQ(env.messages.beeps, std::vector{platform::Beep::Stop});
+            ASSERT_EQ(env.messages.boxes.size(), 1u);
+            const auto& box = env.messages.boxes[0];
+            EXPECT_EQ(box.icon, platform::Icon::Stop);
+            if (edition == Edition::English) {
+                EXPECT_EQ(box.text, "Can't find file or File is unknown type!");
+                EXPECT_EQ(box.caption, "ERROR");
+            } else {
+                EXPECT_EQ(box.text, "檔案格式錯誤，無法開啟");
+                EXPECT_EQ(box.caption, "錯誤訊息視窗");
+            }
+        }
+    }
+}
+
+TEST_F(ProjectFileTest, WhatIsNoSmallFileIsRefusedAtOnce) {
+    start();
+    const QByteArray fifo = QFile::encodeName(path("fifo.KEB"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", path("x.KEB")));
+    {
+        QFile huge(path("huge.KEB"));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(qint64(1) << 30)); // sparse: no gigabyte written
+    }
+    for (const char* name : {"fifo.KEB", "x.KEB", "huge.KEB"}) {
+        SCOPED_TRACE(name);
+        env.messages.boxes.clear();
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_FALSE(frame->OpenProjectFile(path(name)));
+        EXPECT_LT(timer.elapsed(), 2000);
+        EXPECT_EQ(frame->MDIChildCount(), 0);
+        ASSERT_EQ(env.messages.boxes.size(), 1u);
+        EXPECT_EQ(env.messages.boxes[0].text, "檔案格式錯誤，無法開啟");
+    }
 }
