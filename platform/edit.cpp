@@ -18,14 +18,15 @@ namespace platform {
 namespace {
 
 // The part of `inserted` that the user may add to `kept` (what stays of the text): its first line,
-// as a one-line Windows edit takes it, without the characters code page 950 lacks, and ending
-// before the first character that would pass the byte limit.
+// as a one-line Windows edit takes it, without control characters (a pasted tab or form feed would
+// split a token of the project file) and the characters code page 950 lacks, and ending before the
+// first character that would pass the byte limit.
 QString fitting(const QString& inserted, const QString& kept, int maxBytes) {
     int room = maxBytes > 0 ? maxBytes - cp950::byteLength(kept) : std::numeric_limits<int>::max();
     QString result;
     for (const char32_t point : inserted.left(inserted.indexOf(QLatin1Char('\n'))).toUcs4()) {
         const QString character = QString::fromUcs4(&point, 1);
-        if (point == U'\r' || !cp950::canEncode(character))
+        if (point < 0x20 || point == 0x7F || !cp950::canEncode(character))
             continue;
         room -= cp950::byteLength(character);
         if (room < 0)

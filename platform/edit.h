@@ -16,8 +16,8 @@ public:
     void setModified(bool value) { modified_ = value; }
 
     // Typing and pasting stop at this many code page 950 bytes (0: no limit); a paste keeps its
-    // first line and is cut to fit. Text set by the program is never cut. Characters without a
-    // code page 950 form are refused at input.
+    // first line and is cut to fit. Text set by the program is never cut. Control characters and
+    // characters without a code page 950 form are refused at input.
     void setMaxLength(int bytes);
     int maxLength() const { return maxBytes_; }
 

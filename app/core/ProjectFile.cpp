@@ -15,8 +15,8 @@ bool hasProjectExtension(const QString& path) {
 
 QString StripBlanks(const QString& text) {
     QString stripped = text;
-    stripped.remove(' ');
-    stripped.remove('\t');
+    // The reader splits on every white space; other control characters have no place in a token.
+    stripped.removeIf([](QChar c) { return c.unicode() <= 0x20 || c.unicode() == 0x7F; });
     return stripped;
 }
 

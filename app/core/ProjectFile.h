@@ -23,8 +23,7 @@ public:
 // included.
 bool hasProjectExtension(const QString& path);
 
-// Removes the blanks (and tabs, which would split the token as well) so that the text stays one
-// token.
+// Removes every ASCII white space and control character so that the text stays one token.
 QString StripBlanks(const QString& text);
 
 // The lines of a project file as they are written.

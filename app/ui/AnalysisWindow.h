@@ -68,6 +68,7 @@ public:
     QAction* HIndex = nullptr;
     QAction* HAbout = nullptr;
     QComboBox* shortcut_combo = nullptr;
+    class InputProtocol* protocol = nullptr;
 
     // The menus merged into the frame's menu bar while this window is active.
     QList<QMenu*> childMenus() const { return {MMenu, HMenu}; }

@@ -3,6 +3,7 @@
 #include "app/core/ProjectFile.h"
 #include "app/ui/AnalysisWindow.h"
 #include "app/ui/AnalysisWindowFactory.h"
+#include "app/ui/InputProtocol.h"
 #include "app/ui/Main.h"
 #include "app/ui/SttForm.h"
 #include "platform/conversion_error.h"
@@ -35,19 +36,22 @@ void tellStartDialog(unsigned char opened) {
         StartForm->open_ok = opened;
 }
 
-// True when every required input holds a text; otherwise the warning and false.
+// True when every required input holds a number; otherwise the warning and false. A value still
+// being typed is checked first, as leaving its field would.
 bool requiredInputsFilled(AnalysisWindow& window, bool saveAs) {
+    window.protocol->commitFocused();
     for (platform::Edit* edit : window.requiredEdits()) {
-        if (!edit->text().isEmpty())
-            continue;
-        QString message = "請輸入數值";
-        if (isEnglish())
-            message =
-                saveAs && window.Tag == kOnRampKind ? "Please enter value!" : "Please input value!";
-        platform::messages().beep(platform::Beep::Exclamation);
-        platform::messages().messageBox(message, isEnglish() ? "Warning" : "警告訊息視窗",
-                                        platform::Icon::Exclamation, platform::Buttons::Ok);
-        return false;
+        QString message = window.protocol->noNumberMessage(edit);
+        if (edit->text().isEmpty()) {
+            message = "請輸入數值";
+            if (isEnglish())
+                message = saveAs && window.Tag == kOnRampKind ? "Please enter value!"
+                                                              : "Please input value!";
+        }
+        if (!message.isEmpty()) {
+            InputProtocol::warn(message);
+            return false;
+        }
     }
     return true;
 }

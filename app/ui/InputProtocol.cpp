@@ -3,6 +3,7 @@
 #include "app/core/Edition.h"
 #include "app/ui/AnalysisWindow.h"
 #include "app/ui/Main.h"
+#include "platform/conversion_error.h"
 #include "platform/edit.h"
 #include "platform/errors.h"
 #include "platform/help.h"
@@ -228,6 +229,24 @@ void InputProtocol::commit(NumericField& field) {
     if (field.accept)
         field.accept(answeredYes);
     recalculateAndReport();
+}
+
+void InputProtocol::commitFocused() {
+    auto* edit = qobject_cast<platform::Edit*>(QApplication::focusWidget());
+    if (edit && window_.isAncestorOf(edit))
+        keyDown(edit, Qt::Key_Return);
+}
+
+QString InputProtocol::noNumberMessage(platform::Edit* edit) {
+    const NumericField* field = fieldOf(edit);
+    if (!field)
+        return {};
+    try {
+        platform::textToFloat(edit->text());
+        return {};
+    } catch (const platform::ConversionError&) {
+        return field->emptyMessage;
+    }
 }
 
 void InputProtocol::upDownClick(platform::UpDown* upDown) {

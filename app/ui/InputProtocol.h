@@ -86,6 +86,12 @@ public:
     void upDownClick(platform::UpDown* upDown);
     void clipboardState(QLineEdit* edit);
 
+    // Before a save: the focused edit's value is checked as leaving the edit would check it.
+    void commitFocused();
+    // The message of the edit's field for a missing value when its text gives no number (a lone
+    // "." passes the typing checks); empty when it does or the edit is no numeric field.
+    QString noNumberMessage(platform::Edit* edit);
+
     // The warning box of a refusal: the exclamation beep, then the message.
     static void warn(const QString& message);
     // The question box: true for Yes.

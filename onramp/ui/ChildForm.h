@@ -11,7 +11,6 @@ class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class InputProtocol;
 
 namespace platform {
 class Edit;
@@ -99,7 +98,6 @@ public:
     void WriteReport() override;
     void btn_comClick();
     void btn_graphClick();
-    InputProtocol* protocol = nullptr;
 
 protected:
     std::vector<platform::Edit*> promptedEdits() const override;

@@ -1,5 +1,6 @@
 #include "app/core/ProjectFile.h"
 #include "onramp/core/OnRampProjectLayout.h"
+#include "platform/codepage.h"
 #include "platform/conversion_error.h"
 
 #include <QStringList>
@@ -107,13 +108,21 @@ TEST(OnRampProjectLayout, BlanksGoAndEmptyTextsAreGuarded) {
     OnRampCase c = filledCase();
     c.panel_title = "On ramp\tA";
     c.edt_anaman = " ";
+    c.edt_compan = "\v\f\r\n\x01"; // nothing but control characters: guarded after stripping
+    c.edt_anatime = QString("a\vb\x7f\x1b"
+                            "c") +
+                    QChar(0) + "d";
+    c.edt_junction = QString::fromUtf8("甲\u3000乙"); // an ideographic space is no ASCII blank
     c.edt_FD = "Freeway 1/North";
     OnRampResults results = filledResults();
     results.lab_qe.clear();
-    const QStringList lines = QString::fromUtf8(written(c, results)).split("\r\n");
+    const QStringList lines = platform::cp950::decode(written(c, results)).split("\r\n");
     EXPECT_EQ(lines[1], "OnrampA");
     EXPECT_EQ(lines[2], "???");
+    EXPECT_EQ(lines[3], "???");
+    EXPECT_EQ(lines[5], "abcd");
     EXPECT_EQ(lines[6], "Freeway1/North");
+    EXPECT_EQ(lines[7], QString::fromUtf8("甲\u3000乙"));
     EXPECT_EQ(lines[37], "???");
 
     TokenReader tokens = afterKind(written(c, results));

@@ -3,12 +3,14 @@
 #include "app/core/ProjectFile.h"
 #include "app/ui/SttForm.h"
 #include "platform/codepage.h"
+#include "platform/conversion_error.h"
 #include "platform/edit.h"
 #include "platform/file_dialogs.h"
 #include "platform/updown.h"
 #include "support/FullDisk.h"
 #include "support/OnRampFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -377,4 +379,34 @@ TEST_F(ProjectFileTest, WhatIsNoSmallFileIsRefusedAtOnce) {
         ASSERT_EQ(env.messages.boxes.size(), 1u);
         EXPECT_EQ(env.messages.boxes[0].text, "檔案格式錯誤，無法開啟");
     }
+}
+
+TEST_F(ProjectFileTest, ALonePointOrAControlCharacterNeverReachesAFile) {
+    start();
+    TChiForm* w = open("RAMP1");
+    w->edt_anaman->setText("Li\vn\f");
+    w->medt_vfp15->setText(".");
+    dialogs.answers = {path("case.KEB")};
+    EXPECT_FALSE(frame->FileSave());
+    ASSERT_EQ(env.messages.boxes.size(), 1u);
+    EXPECT_EQ(env.messages.boxes[0].text, "輸入主線尖峰15分鐘流率");
+    EXPECT_EQ(env.messages.boxes[0].caption, "警告訊息視窗");
+    EXPECT_EQ(env.messages.beeps, std::vector{platform::Beep::Exclamation});
+    EXPECT_TRUE(dialogs.presets.empty());
+    EXPECT_FALSE(QFile::exists(path("case.KEB")));
+
+    // A point still being typed is checked as leaving the field would check it: the save ends.
+    w->medt_vfp15->setText("0");
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    w->edt_vffw->setFocus();
+    w->edt_vffw->selectAll();
+    QTest::keyClicks(w->edt_vffw, ".");
+    ASSERT_EQ(QApplication::focusWidget(), w->edt_vffw);
+    EXPECT_THROW(frame->FileSave(), platform::ConversionError);
+    EXPECT_FALSE(QFile::exists(path("case.KEB")));
+
+    w->edt_vffw->setText("1.0");
+    EXPECT_TRUE(frame->FileSave());
+    EXPECT_EQ(linesOf(path("case.KEB"))[2], "Lin");
 }
