@@ -1,5 +1,6 @@
 #include "app/core/ProjectFile.h"
 
+#include "app/core/EditionLocale.h"
 #include "platform/codepage.h"
 #include "platform/conversion_error.h"
 #include "platform/files.h"
@@ -73,16 +74,17 @@ int TokenReader::kind() {
 }
 
 QString dateToken(const QDate& date) {
-    return StripBlanks(date.toString(QLocale().dateFormat(QLocale::ShortFormat)));
+    return QLocale::c().toString(date, editionDateFormat());
 }
 
 QDate dateFromToken(const QString& token) {
-    // The blanks of the format were stripped from the token when it was written.
-    const QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    QDate date = QDate::fromString(token, format);
-    if (!date.isValid())
-        date = QDate::fromString(token, StripBlanks(format));
-    if (!date.isValid())
-        throw platform::ConversionError(QString("'%1' is not a valid date").arg(token));
-    return date;
+    // Both editions' forms, told apart by where the four-digit year stands, and the C locale's
+    // short form that files of earlier versions may hold; forms with a two-digit year are refused,
+    // as their century is unknown.
+    for (const char* format : {"yyyy/M/d", "M/d/yyyy", "dMMMyyyy"}) {
+        const QDate date = QLocale::c().toDate(token, format);
+        if (date.isValid())
+            return date;
+    }
+    throw platform::ConversionError(QString("'%1' is not a valid date").arg(token));
 }

@@ -61,6 +61,7 @@ private:
     qsizetype next_ = 0;
 };
 
-// The date as the date picker shows it in the system's short format, without blanks, and back.
+// The date in the edition's short form ("yyyy/M/d" or "M/d/yyyy"), whatever the user's locale, and
+// back from either edition's form; a token that is no date raises platform::ConversionError.
 QString dateToken(const QDate& date);
 QDate dateFromToken(const QString& token);

@@ -73,15 +73,11 @@ TokenReader afterKind(const QByteArray& bytes) {
 TEST(OnRampProjectLayout, WritesFortyThreeLinesInTheLayoutsOrder) {
     QStringList lines = QString::fromUtf8(written(filledCase(), filledResults())).split("\r\n");
     ASSERT_EQ(lines.takeLast(), "");
-    const QStringList expected = {"0",    "T",      "an",   "???",  dateToken(QDate(2024, 5, 6)),
-                                  "at",   "fd",     "???",  "ju",   "2030",
-                                  "pd",   "3",      "4000", "800",  "0.90",
-                                  "0.9",  "4445",   "889",  "21",   "22",
-                                  "1.6",  "85",     "606",  "0.98", "0.97",
-                                  "0.98", "43",     "1",    "3556", "712",
-                                  "606",  "889",    "178",  "5",    "0.9",
-                                  "1529", " 0.729", "1600", "D3",   "78.25",
-                                  "3  ",  "2  ",    "3  "};
+    const QStringList expected = {
+        "0",   "T",    "an",   "???",    "2024/5/6", "at",   "fd",    "???", "ju",  "2030", "pd",
+        "3",   "4000", "800",  "0.90",   "0.9",      "4445", "889",   "21",  "22",  "1.6",  "85",
+        "606", "0.98", "0.97", "0.98",   "43",       "1",    "3556",  "712", "606", "889",  "178",
+        "5",   "0.9",  "1529", " 0.729", "1600",     "D3",   "78.25", "3  ", "2  ", "3  "};
     EXPECT_EQ(lines, expected);
 }
 

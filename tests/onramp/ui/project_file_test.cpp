@@ -59,7 +59,7 @@ TEST_F(ProjectFileTest, ANewCaseIsSavedLineByLine) {
     EXPECT_EQ(lines[1], "進口匝道和匝道匯流區運轉分析");
     EXPECT_EQ(lines[2], "???");
     EXPECT_EQ(lines[3], "???");
-    EXPECT_EQ(lines[4], dateToken(kNow.date()));
+    EXPECT_EQ(lines[4], "2026/12/14");
     for (int i = 5; i <= 10; ++i)
         EXPECT_EQ(lines[i], "???") << i;
     EXPECT_EQ(lines.mid(10, 6), (QStringList{"???", "2", "0", "0", "0.90", "0.9"}));
