@@ -102,17 +102,16 @@ bool replaceFileAtomically(const QString& path, const QByteArray& bytes) {
            file.write(bytes) == bytes.size() && file.commit();
 }
 
-SmallFile readSmallFile(const QString& path, qint64 limit, QByteArray& bytes) {
+SmallFile readFileStart(const QString& path, qint64 limit, QByteArray& bytes) {
     bytes.clear();
     // O_NONBLOCK: opening a FIFO would otherwise wait for a writer.
     const Fd file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0)
         return SmallFile::CannotOpen;
     struct stat st;
-    if (::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > limit)
+    if (::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return SmallFile::Refused;
-    // One byte past the limit tells a file that grew since the check.
-    QByteArray read(limit + 1, Qt::Uninitialized);
+    QByteArray read(limit, Qt::Uninitialized);
     qsizetype size = 0;
     while (size < read.size()) {
         const ssize_t got = ::read(file.get(), read.data() + size, size_t(read.size() - size));
@@ -124,11 +123,18 @@ SmallFile readSmallFile(const QString& path, qint64 limit, QByteArray& bytes) {
             break;
         size += got;
     }
-    if (size > limit)
-        return SmallFile::Refused;
     read.truncate(size);
     bytes = read;
     return SmallFile::Read;
+}
+
+SmallFile readSmallFile(const QString& path, qint64 limit, QByteArray& bytes) {
+    // One byte past the limit tells a larger file, also one that grew since it was opened.
+    const SmallFile read = readFileStart(path, limit + 1, bytes);
+    if (read != SmallFile::Read || bytes.size() <= limit)
+        return read;
+    bytes.clear();
+    return SmallFile::Refused;
 }
 
 NewFile createNewFile(const QString& path) {

@@ -14,9 +14,11 @@ bool replaceFileContent(const QString& path, const QByteArray& bytes);
 // a complete one takes the name. False, the old file untouched, when any write fails (a full disk).
 bool replaceFileAtomically(const QString& path, const QByteArray& bytes);
 
-// Reads a whole regular file of at most limit bytes. Anything else is refused without waiting or
-// reading on: a FIFO, a device, a larger file.
+// Reads the first limit bytes of a regular file (all of a shorter one). A FIFO or a device is
+// refused without waiting for or reading from it.
 enum class SmallFile { Read, CannotOpen, Refused };
+SmallFile readFileStart(const QString& path, qint64 limit, QByteArray& bytes);
+// Reads a whole regular file of at most limit bytes; a larger one is refused as well.
 SmallFile readSmallFile(const QString& path, qint64 limit, QByteArray& bytes);
 
 // Makes an empty file (mode 0600) exclusively, without following a link: two callers that ask

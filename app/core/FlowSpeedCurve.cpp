@@ -1,13 +1,15 @@
 #include "app/core/FlowSpeedCurve.h"
 
-#include <QFile>
+#include "app/core/PathTable.h"
+#include "platform/files.h"
 
 FlowSpeedCurve readFlowSpeedCurve(const QString& path) {
     FlowSpeedCurve curve;
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QByteArray content;
+    if (path.isEmpty() ||
+        platform::readFileStart(path, kDataFileReadLimit, content) != platform::SmallFile::Read)
         return curve;
-    const QList<QByteArray> tokens = file.readAll().simplified().split(' ');
+    const QList<QByteArray> tokens = content.simplified().split(' ');
     for (int i = 0; i < 2 * FlowSpeedCurve::size && i < tokens.size(); ++i) {
         bool ok = false;
         const int value = tokens[i].toInt(&ok);

@@ -2,6 +2,11 @@
 // Where the program's files are: the data files found at start (an empty path means the file was
 // not there), the report pictures and the temporary report folder.
 #include <QString>
+#include <QtGlobal>
+
+// How much of a data file or of the recent-projects file is read: far more than any real one
+// holds (a few hundred bytes; ten paths), so a damaged or huge file costs no more than a small one.
+constexpr qint64 kDataFileReadLimit = 64 * 1024;
 
 struct PathTable {
     QString history_ini_path;

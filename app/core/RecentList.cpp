@@ -1,10 +1,10 @@
 #include "app/core/RecentList.h"
 
+#include "app/core/PathTable.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <optional>
@@ -119,9 +119,10 @@ QString ReadRecentFile(RecentList& list) {
     list = {};
     if (!platform::existsInWorkingFolder(kFileName))
         return {};
-    QFile file(kFileName);
-    if (file.open(QIODevice::ReadOnly)) {
-        const std::vector<QString> entries = readEntries(file.readAll());
+    QByteArray bytes;
+    if (platform::readFileStart(kFileName, kDataFileReadLimit, bytes) ==
+        platform::SmallFile::Read) {
+        const std::vector<QString> entries = readEntries(bytes);
         std::copy(entries.begin(), entries.end(), list.slot.begin());
     }
     return platform::searchPath(kFileName);

@@ -1,6 +1,8 @@
 #include "app/core/SpeedTable.h"
 
-#include <QFile>
+#include "app/core/PathTable.h"
+#include "platform/files.h"
+
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -83,11 +85,10 @@ int UsableRowCount(const SpeedTable& table) {
 } // namespace
 
 std::optional<SpeedTable> ReadSpeedTable(const QString& path) {
-    QFile file(path);
-    // An empty path is tested first, or Qt would warn about it on the console.
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QByteArray content;
+    if (path.isEmpty() ||
+        platform::readFileStart(path, kDataFileReadLimit, content) != platform::SmallFile::Read)
         return std::nullopt;
-    const QByteArray content = file.readAll();
     return ReadRows(std::string_view(content.constData(), size_t(content.size())));
 }
 

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include "support/OddFiles.h"
 #include "support/Sandbox.h"
 
 #include <QDir>
@@ -80,3 +81,38 @@ TEST(Files, ANewFileIsMadeOnlyWhereNothingHasTheName) {
 }
 
 } // namespace
+
+TEST(Files, ReadsOnlyRegularFilesAndOnlyUpToTheLimit) {
+    Sandbox sandbox;
+    const QString folder = sandbox.work() + "/";
+    sandbox.write("work/eight", "12345678");
+    sandbox.write("work/nine", "123456789");
+    makeFifo(folder + "fifo");
+    makeLinkToDevZero(folder + "zero");
+    makeGigabyteFile(folder + "huge", "start");
+    QDir(folder).mkdir("folder");
+    const struct {
+        const char* name;
+        SmallFile start;
+        QByteArray startBytes;
+        SmallFile whole;
+        QByteArray wholeBytes;
+    } cases[] = {
+        {"eight", SmallFile::Read, "12345678", SmallFile::Read, "12345678"},
+        {"nine", SmallFile::Read, "12345678", SmallFile::Refused, ""},
+        {"huge", SmallFile::Read, QByteArray("start\0\0\0", 8), SmallFile::Refused, ""},
+        {"fifo", SmallFile::Refused, "", SmallFile::Refused, ""},
+        {"zero", SmallFile::Refused, "", SmallFile::Refused, ""},
+        {"folder", SmallFile::Refused, "", SmallFile::Refused, ""},
+        {"missing", SmallFile::CannotOpen, "", SmallFile::CannotOpen, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = "before";
+        EXPECT_EQ(readFileStart(folder + c.name, 8, bytes), c.start);
+        EXPECT_EQ(bytes, c.startBytes);
+        bytes = "before";
+        EXPECT_EQ(readSmallFile(folder + c.name, 8, bytes), c.whole);
+        EXPECT_EQ(bytes, c.wholeBytes);
+    }
+}

@@ -1,5 +1,9 @@
 #include "app/core/FlowSpeedCurve.h"
 
+#include "support/OddFiles.h"
+
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -53,4 +57,21 @@ TEST(FlowSpeedCurve, ReadsExactly32PairsOfTheShippedFile) {
     EXPECT_EQ(curve.y[23], 55);
     EXPECT_EQ(curve.x[31], 1150);
     EXPECT_EQ(curve.y[31], 13);
+}
+
+TEST(FlowSpeedCurve, AHugeOrOddFileCostsNoMoreThanASmallOne) {
+    QTemporaryDir dir;
+    makeOddDataFiles(dir.path(), "KEB_Pflow.ini");
+    QElapsedTimer timer;
+    timer.start();
+    const FlowSpeedCurve huge = readFlowSpeedCurve(dir.filePath("huge.ini"));
+    const FlowSpeedCurve small =
+        readFlowSpeedCurve(QDir(TESSARO_DATA_DIR).filePath("KEB_Pflow.ini"));
+    EXPECT_EQ(huge.x, small.x);
+    EXPECT_EQ(huge.y, small.y);
+    for (const char* odd : {"fifo.ini", "zero.ini"}) {
+        const FlowSpeedCurve curve = readFlowSpeedCurve(dir.filePath(odd));
+        EXPECT_EQ(curve.x, FlowSpeedCurve().x) << odd;
+    }
+    EXPECT_LT(timer.elapsed(), 2000);
 }

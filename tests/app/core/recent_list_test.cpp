@@ -1,9 +1,11 @@
 #include "app/core/RecentList.h"
 #include "platform/codepage.h"
 #include "support/FullDisk.h"
+#include "support/OddFiles.h"
 #include "support/RecentListFiles.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -195,6 +197,23 @@ TEST_F(RecentListTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
         EXPECT_EQ(iniBytes(), "old entry of the last run??");
         EXPECT_TRUE(WriteRecentFileAtExit(list, iniPath()));
     }
+}
+
+TEST_F(RecentListTest, AHugeOrOddFileCostsNoMoreThanASmallOne) {
+    const QString a = project("a.KEB");
+    const QString b = project("b.KEB");
+    RecentList list;
+    makeGigabyteFile(iniPath(), encode(a + "?\r\n" + b + "??\r\n"));
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(ReadRecentFile(list), iniPath());
+    EXPECT_EQ(pathsOf(list), (std::vector<QString>{a, b}));
+    EXPECT_LT(timer.elapsed(), 2000);
+
+    QFile::remove(iniPath());
+    makeFifo(iniPath());
+    ReadRecentFile(list);
+    EXPECT_EQ(list.Count(), 0);
 }
 
 TEST_F(RecentListTest, WritesNothingWithoutTheFileOfTheStart) {

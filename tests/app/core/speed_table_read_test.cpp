@@ -1,6 +1,9 @@
 #include "app/core/SpeedTable.h"
 
+#include "support/OddFiles.h"
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,4 +20,18 @@ TEST(SpeedTableRead, AFileThatCannotBeOpenedGivesNoTable) {
         ReadSpeedTable(QDir(TESSARO_DATA_DIR).filePath("KEB_inner.ini"));
     ASSERT_TRUE(shipped.has_value());
     EXPECT_EQ(shipped->rows.size(), 25u);
+}
+
+// Only the start is read, so a table followed by a gigabyte costs what the table costs.
+TEST(SpeedTableRead, AHugeOrOddFileCostsNoMoreThanASmallOne) {
+    QTemporaryDir dir;
+    makeOddDataFiles(dir.path(), "KEB_inner.ini");
+    QElapsedTimer timer;
+    timer.start();
+    const std::optional<SpeedTable> huge = ReadSpeedTable(dir.filePath("huge.ini"));
+    ASSERT_TRUE(huge.has_value());
+    EXPECT_EQ(huge->rows.size(), 25u);
+    EXPECT_FALSE(ReadSpeedTable(dir.filePath("fifo.ini")).has_value());
+    EXPECT_FALSE(ReadSpeedTable(dir.filePath("zero.ini")).has_value());
+    EXPECT_LT(timer.elapsed(), 2000);
 }

@@ -8,6 +8,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/updown.h"
 #include "support/FullDisk.h"
+#include "support/OddFiles.h"
 #include "support/OnRampFixture.h"
 
 #include <QApplication>
@@ -21,7 +22,6 @@
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QToolButton>
-#include <sys/stat.h>
 
 using platform::Answer;
 
@@ -360,14 +360,9 @@ TEST_F(ProjectFileTest, AFileThatIsNoCaseOpensNothingAndIsNoRecentProject) {
 
 TEST_F(ProjectFileTest, WhatIsNoSmallFileIsRefusedAtOnce) {
     start();
-    const QByteArray fifo = QFile::encodeName(path("fifo.KEB"));
-    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
-    ASSERT_TRUE(QFile::link("/dev/zero", path("x.KEB")));
-    {
-        QFile huge(path("huge.KEB"));
-        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(huge.resize(qint64(1) << 30)); // sparse: no gigabyte written
-    }
+    makeFifo(path("fifo.KEB"));
+    makeLinkToDevZero(path("x.KEB"));
+    makeGigabyteFile(path("huge.KEB"), "0\r\n");
     for (const char* name : {"fifo.KEB", "x.KEB", "huge.KEB"}) {
         SCOPED_TRACE(name);
         env.messages.boxes.clear();
