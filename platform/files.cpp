@@ -28,18 +28,29 @@ public:
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     int get() const { return fd_; }
+    void reset(int fd) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = fd;
+    }
+    int release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
 
 private:
     int fd_;
 };
 
-// Opens (creating it first when missing) a folder directly inside parent, refusing links, other
-// kinds of file and folders of other users; -1 when refused.
-int openOwnFolder(int parent, const char* name, bool& created) {
-    created = parent >= 0 && ::mkdirat(parent, name, 0700) == 0;
+// Opens (creating it first when missing and asked to) a folder directly inside parent, refusing
+// links, other kinds of file and folders of other users, and gives it mode 0700; -1 when refused.
+int openOwnFolder(int parent, const char* name, bool create, bool& created) {
+    created = create && parent >= 0 && ::mkdirat(parent, name, 0700) == 0;
     const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat st;
-    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid())
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+        ((st.st_mode & 07777) == 0700 || ::fchmod(fd, 0700) == 0))
         return fd;
     if (fd >= 0)
         ::close(fd);
@@ -78,20 +89,6 @@ std::vector<std::string> entryNames(int folder) {
 
 bool isExistingFile(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isFile();
-}
-
-// Truncating only after the open has refused links and the file proved regular; O_NONBLOCK keeps a
-// FIFO under the name from hanging the caller.
-bool replaceFileContent(const QString& path, const QByteArray& bytes) {
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    struct stat st;
-    const bool written = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) == 0 &&
-                         writeAll(fd, bytes.constData(), bytes.size());
-    const bool closed = ::close(fd) == 0;
-    return written && closed;
 }
 
 // Unbuffered, so that a failed write is seen at once: QSaveFile commits even when its buffered
@@ -137,16 +134,6 @@ SmallFile readSmallFile(const QString& path, qint64 limit, QByteArray& bytes) {
     return SmallFile::Refused;
 }
 
-NewFile createNewFile(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        ::close(fd);
-        return NewFile::Created;
-    }
-    return errno == EEXIST ? NewFile::Exists : NewFile::Failed;
-}
-
 bool existsInWorkingFolder(const QString& name) {
     return QFileInfo(QDir::current(), name).isFile();
 }
@@ -181,19 +168,64 @@ void makePrivatePath(const QString& path) {
             ::mkdir(native.left(end).constData(), 0700);
 }
 
-void prepareEmptyPrivateFolder(const QString& base, const QStringList& names) {
-    makePrivatePath(base);
-    auto folder = std::make_unique<Fd>(
-        ::open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+PrivateFolder::PrivateFolder(QString base, QStringList names)
+    : base_(std::move(base)), names_(std::move(names)) {}
+
+QString PrivateFolder::path() const {
+    return names_.isEmpty() ? base_ : base_ + '/' + names_.join('/');
+}
+
+// Each time anew from the base, so that a folder swapped for a link since the last time is
+// refused rather than followed.
+int PrivateFolder::open(bool create, bool& lastCreated) const {
+    Fd folder(::open(QFile::encodeName(base_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    lastCreated = false;
+    for (const QString& name : names_)
+        folder.reset(
+            openOwnFolder(folder.get(), QFile::encodeName(name).constData(), create, lastCreated));
+    return folder.release();
+}
+
+void PrivateFolder::prepareEmpty() const {
+    makePrivatePath(base_);
     bool created = false;
-    for (const QString& name : names)
-        folder = std::make_unique<Fd>(
-            openOwnFolder(folder->get(), QFile::encodeName(name).constData(), created));
-    if (folder->get() < 0 || created)
+    const Fd folder(open(true, created));
+    if (folder.get() < 0 || created)
         return;
-    ::fchmod(folder->get(), 0700);
-    for (const std::string& name : entryNames(folder->get()))
-        ::unlinkat(folder->get(), name.c_str(), 0);
+    for (const std::string& name : entryNames(folder.get()))
+        ::unlinkat(folder.get(), name.c_str(), 0);
+}
+
+// Truncating only after the open has refused links and the file proved regular; O_NONBLOCK keeps a
+// FIFO under the name from hanging the caller.
+bool PrivateFolder::replaceFileContent(const QString& name, const QByteArray& bytes) const {
+    bool created = false;
+    const Fd folder(open(false, created));
+    if (folder.get() < 0)
+        return false;
+    const int fd = ::openat(folder.get(), QFile::encodeName(name).constData(),
+                            O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    const bool written = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) == 0 &&
+                         writeAll(fd, bytes.constData(), bytes.size());
+    const bool closed = ::close(fd) == 0;
+    return written && closed;
+}
+
+NewFile PrivateFolder::createNewFile(const QString& name) const {
+    bool created = false;
+    const Fd folder(open(false, created));
+    if (folder.get() < 0)
+        return NewFile::Failed;
+    const int fd = ::openat(folder.get(), QFile::encodeName(name).constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return NewFile::Created;
+    }
+    return errno == EEXIST ? NewFile::Exists : NewFile::Failed;
 }
 
 } // namespace platform

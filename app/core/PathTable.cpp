@@ -1,7 +1,5 @@
 #include "app/core/PathTable.h"
 
-#include "platform/files.h"
-
 namespace {
 const QStringList kTempReportFolder = {"DUVAK Temp", "F_temp"};
 }
@@ -10,12 +8,16 @@ QString appDataPath(const QString& relativeName) {
     return platform::userDataPath("PELQ/" + relativeName);
 }
 
+platform::PrivateFolder reportFolder() {
+    return platform::PrivateFolder(platform::userCacheFolder(), kTempReportFolder);
+}
+
 QString tempReportFolder() {
-    return platform::userCacheFolder() + '/' + kTempReportFolder.join('/');
+    return reportFolder().path();
 }
 
 void prepareTempReportFolder() {
-    platform::prepareEmptyPrivateFolder(platform::userCacheFolder(), kTempReportFolder);
+    reportFolder().prepareEmpty();
 }
 
 QString findDataFile(const QString& name) {

@@ -1,6 +1,8 @@
 #pragma once
 // Where the program's files are: the data files found at start (an empty path means the file was
 // not there), the report pictures and the temporary report folder.
+#include "platform/files.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -30,10 +32,12 @@ struct PathTable {
 // The user's application-data folder (not created), "/PELQ/", then the relative name.
 QString appDataPath(const QString& relativeName);
 
-// The per-user temporary report folder: ${XDG_CACHE_HOME:-$HOME/.cache}/DUVAK Temp/F_temp.
+// The per-user temporary report folder: ${XDG_CACHE_HOME:-$HOME/.cache}/DUVAK Temp/F_temp, where
+// "DUVAK Temp" and F_temp are both this user's own with mode 0700.
+platform::PrivateFolder reportFolder();
 QString tempReportFolder();
-// Creates the folder (mode 0700) or, when it is a real folder of this user, deletes the files and
-// links directly inside it without following any link. Subfolders stay. Reports nothing.
+// Creates the folder or, when it is there already, deletes the files and links directly inside it
+// without following any link. Subfolders stay. Reports nothing: a refused folder fails the writes.
 void prepareTempReportFolder();
 
 // The full path of a data file when a file of that name is in the working folder, else empty.

@@ -6,14 +6,14 @@
 #include "platform/files.h"
 
 ReportFile::ReportFile(ReportNames& names)
-    : names_(names),
-      name_(names.claim(report::reportFileName(platform::localNow().time()), tempReportFolder())),
-      path_(tempReportFolder() + '/' + name_) {}
+    : names_(names), folder_(reportFolder()),
+      name_(names.claim(report::reportFileName(platform::localNow().time()), &folder_)),
+      path_(folder_.path() + '/' + name_) {}
 
 ReportFile::~ReportFile() {
     names_.release(name_);
 }
 
 bool ReportFile::write(const QByteArray& bytes) {
-    return platform::replaceFileContent(path_, bytes);
+    return folder_.replaceFileContent(name_, bytes);
 }

@@ -2,6 +2,7 @@
 // A window's report file: named once by the time-of-day rule in the temporary report folder, held
 // in the program's name registry for the window's life, rewritten in full by every report.
 #include "app/core/ReportNames.h"
+#include "platform/files.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,12 +17,14 @@ public:
 
     const QString& path() const { return path_; }
 
-    // Replaces the content; a link under the file's name is not followed. False means the page on
-    // disk is not this one, so the window must not show it.
+    // Replaces the content, the file opened inside the report folder; a link in place of the folder
+    // or under the file's name is not followed. False means the page on disk is not this one, so
+    // the window must not show it.
     bool write(const QByteArray& bytes);
 
 private:
     ReportNames& names_;
+    platform::PrivateFolder folder_;
     QString name_;
     QString path_;
 };

@@ -2,13 +2,13 @@
 
 #include "platform/files.h"
 
-bool ReportNames::available(const QString& name, const QString& folder) {
+bool ReportNames::available(const QString& name, const platform::PrivateFolder* folder) {
     if (held_.contains(name))
         return false;
-    if (folder.isEmpty() || made_.contains(name))
+    if (!folder || made_.contains(name))
         return true;
     // Made exclusively, so two programs that choose a name in the same moment cannot both get it.
-    switch (platform::createNewFile(folder + '/' + name)) {
+    switch (folder->createNewFile(name)) {
     case platform::NewFile::Created:
         made_.insert(name);
         return true;
@@ -21,7 +21,7 @@ bool ReportNames::available(const QString& name, const QString& folder) {
     return true;
 }
 
-QString ReportNames::claim(const QString& name, const QString& folder) {
+QString ReportNames::claim(const QString& name, const platform::PrivateFolder* folder) {
     const qsizetype dot = name.lastIndexOf('.');
     const qsizetype end = dot < 0 ? name.size() : dot;
     QString unique = name;

@@ -7,6 +7,10 @@
 #include <QSet>
 #include <QString>
 
+namespace platform {
+class PrivateFolder;
+}
+
 class ReportNames {
 public:
     // The name itself when free, else the name with "-2", "-3", ... before ".htm"; the rule never
@@ -14,11 +18,11 @@ public:
     // released.
     // With a folder, a name this program has not made before is made there at once as an empty
     // file, without following links, and a name whose file exists there already is passed over.
-    QString claim(const QString& name, const QString& folder = {});
+    QString claim(const QString& name, const platform::PrivateFolder* folder = nullptr);
     void release(const QString& name);
 
 private:
-    bool available(const QString& name, const QString& folder);
+    bool available(const QString& name, const platform::PrivateFolder* folder);
 
     QSet<QString> held_;
     QSet<QString> made_; // names whose file this program made; its closed windows' pages

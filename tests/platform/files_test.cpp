@@ -73,9 +73,10 @@ TEST(Files, ANewFileIsMadeOnlyWhereNothingHasTheName) {
         {"folder", NewFile::Exists},         {"dangling", NewFile::Exists},
         {"no/such/folder", NewFile::Failed},
     };
+    const PrivateFolder folder(sandbox.root(), {});
     for (const auto& c : cases)
-        EXPECT_EQ(createNewFile(sandbox.root() + "/" + c.name), c.result) << c.name;
-    EXPECT_EQ(createNewFile(sandbox.root() + "/fresh"), NewFile::Exists);
+        EXPECT_EQ(folder.createNewFile(c.name), c.result) << c.name;
+    EXPECT_EQ(folder.createNewFile("fresh"), NewFile::Exists);
     EXPECT_FALSE(QFileInfo::exists(sandbox.root() + "/missing"));
     EXPECT_EQ(QFileInfo(sandbox.root() + "/fresh").size(), 0);
 }

@@ -44,17 +44,18 @@ TEST(ReportNames, ATakenNameGetsASuffixUntilReleased) {
 TEST(ReportNames, AFileThisProgramDidNotMakeIsPassedOver) {
     Sandbox sandbox;
     prepareTempReportFolder();
+    const platform::PrivateFolder reports = reportFolder();
     const QString folder = sandbox.tempReportFolder();
     sandbox.write("cache/DUVAK Temp/F_temp/759.htm", "other edition");
     ReportNames names;
-    EXPECT_EQ(names.claim("759.htm", folder), "759-2.htm");
+    EXPECT_EQ(names.claim("759.htm", &reports), "759-2.htm");
     EXPECT_TRUE(QFile::exists(folder + "/759-2.htm"));
     EXPECT_EQ(contentOf(folder + "/759.htm"), "other edition");
     names.release("759-2.htm");
-    EXPECT_EQ(names.claim("759.htm", folder), "759-2.htm");
+    EXPECT_EQ(names.claim("759.htm", &reports), "759-2.htm");
     // A link under the name is not followed to make the file.
     QFile::link(sandbox.root() + "/elsewhere.htm", folder + "/760.htm");
-    EXPECT_EQ(names.claim("760.htm", folder), "760-2.htm");
+    EXPECT_EQ(names.claim("760.htm", &reports), "760-2.htm");
     EXPECT_FALSE(QFile::exists(sandbox.root() + "/elsewhere.htm"));
 }
 
@@ -105,4 +106,27 @@ TEST(ReportFile, WritingReplacesTheWholeContent) {
     ASSERT_TRUE(file.write("a longer page\n"));
     ASSERT_TRUE(file.write("short"));
     EXPECT_EQ(contentOf(file.path()), "short");
+}
+
+// Another local user who could swap a folder of the path for a link gets no write through it: the
+// folders are opened one by one without following links, and the file inside the last one.
+TEST(ReportFile, AFolderSwappedForALinkIsRefused) {
+    for (const char* swapped : {"cache/DUVAK Temp/F_temp", "cache/DUVAK Temp"}) {
+        SCOPED_TRACE(swapped);
+        Sandbox sandbox;
+        prepareTempReportFolder();
+        ReportNames names;
+        ReportFile file(names);
+        ASSERT_TRUE(file.write("first page"));
+        const QString name = QFileInfo(file.path()).fileName();
+        const QString folder = sandbox.root() + "/" + swapped;
+        sandbox.write("victim/" + name, "victim's file");
+        sandbox.write("victim/F_temp/" + name, "victim's file");
+        ASSERT_TRUE(QDir().rename(folder, folder + ".old"));
+        ASSERT_TRUE(QFile::link(sandbox.root() + "/victim", folder));
+
+        EXPECT_FALSE(file.write("report"));
+        EXPECT_EQ(contentOf(sandbox.root() + "/victim/" + name), "victim's file");
+        EXPECT_EQ(contentOf(sandbox.root() + "/victim/F_temp/" + name), "victim's file");
+    }
 }

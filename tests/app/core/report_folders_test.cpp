@@ -81,6 +81,7 @@ TEST(ReportFolders, ExistingTempFolderLosesItsFilesAndLinksButKeepsSubfolders) {
     QFile::link(sandbox.root() + "/outside.htm", temp + "/link.htm");
     QFile::link(sandbox.root() + "/missing", temp + "/dangling");
     ::chmod(QFile::encodeName(temp).constData(), 0755);
+    ::chmod(QFile::encodeName(sandbox.cache() + "/DUVAK Temp").constData(), 0777);
 
     prepareTempReportFolder();
 
@@ -89,6 +90,7 @@ TEST(ReportFolders, ExistingTempFolderLosesItsFilesAndLinksButKeepsSubfolders) {
     EXPECT_TRUE(QFileInfo::exists(sandbox.root() + "/outside.htm"));
     EXPECT_TRUE(QFileInfo::exists(sandbox.cache() + "/DUVAK Temp/keep.htm"));
     EXPECT_EQ(modeOf(temp), 0700);
+    EXPECT_EQ(modeOf(sandbox.cache() + "/DUVAK Temp"), 0700);
 }
 
 TEST(ReportFolders, TempFolderThatIsNotARealFolderIsLeftAlone) {
