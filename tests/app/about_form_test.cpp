@@ -2,6 +2,7 @@
 #include "app/Edition.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
+#include "support/Patience.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -56,7 +57,7 @@ TEST_F(AboutFormTest, OkEnterAndTheCloseBoxAllCloseIt) {
     for (const auto& [how, dismiss] : ways) {
         SCOPED_TRACE(how);
         box.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box, kPatienceMs));
         dismiss(box);
         EXPECT_FALSE(box.isVisible());
     }
