@@ -4,6 +4,7 @@
 #include "platform/edit.h"
 #include "platform/updown.h"
 #include "support/OnRampFixture.h"
+#include "support/Patience.h"
 #include "support/RecordingHelp.h"
 
 #include <QAction>
@@ -27,7 +28,7 @@ protected:
         start(e);
         w = open("RAMP1");
         frame->activateWindow();
-        QTest::qWaitForWindowActive(frame.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get(), kPatienceMs));
         env.messages.boxes.clear();
         env.messages.beeps.clear();
     }
