@@ -10,6 +10,7 @@
 #include "support/FullDisk.h"
 #include "support/OddFiles.h"
 #include "support/OnRampFixture.h"
+#include "support/Patience.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -393,7 +394,7 @@ TEST_F(ProjectFileTest, ALonePointOrAControlCharacterNeverReachesAFile) {
     // A point still being typed is checked as leaving the field would check it: the save ends.
     w->medt_vfp15->setText("0");
     frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get(), kPatienceMs));
     w->edt_vffw->setFocus();
     w->edt_vffw->selectAll();
     QTest::keyClicks(w->edt_vffw, ".");
