@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -128,5 +129,21 @@ TEST(ReportFile, AFolderSwappedForALinkIsRefused) {
         EXPECT_FALSE(file.write("report"));
         EXPECT_EQ(contentOf(sandbox.root() + "/victim/" + name), "victim's file");
         EXPECT_EQ(contentOf(sandbox.root() + "/victim/F_temp/" + name), "victim's file");
+    }
+}
+
+TEST(ReportFile, AFolderOfAnotherUserIsRefused) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a folder to another user";
+    for (const char* given : {"cache/DUVAK Temp", "cache/DUVAK Temp/F_temp"}) {
+        SCOPED_TRACE(given);
+        Sandbox sandbox;
+        prepareTempReportFolder();
+        ReportNames names;
+        ReportFile file(names);
+        ASSERT_EQ(
+            ::chown(QFile::encodeName(sandbox.root() + "/" + given).constData(), 65534, 65534), 0);
+        EXPECT_FALSE(file.write("report"));
+        EXPECT_EQ(contentOf(file.path()), "");
     }
 }
