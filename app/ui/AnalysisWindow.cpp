@@ -1,12 +1,15 @@
 #include "app/ui/AnalysisWindow.h"
 
-#include "app/core/Edition.h"
 #include "app/core/ProjectFile.h"
 #include "app/core/ReportPieces.h"
 #include "app/ui/AboutForm.h"
 #include "app/ui/Graph.h"
 #include "app/ui/Main.h"
 #include "forms/AnalysisWindowTexts.h"
+#include "forms/BoxCaptions.h"
+#include "forms/EditionProfile.h"
+#include "forms/EditionTexts.h"
+#include "forms/MessageTexts.h"
 #include "platform/LineChart.h"
 #include "platform/browser.h"
 #include "platform/edit.h"
@@ -53,7 +56,7 @@ void setBoxColour(QWidget* box, const QColor* colour) {
 
 AnalysisWindow::AnalysisWindow(int kind, int upperHeight, int dataWidth, QWidget* parent)
     : QWidget(parent), Tag(kind) {
-    const AnalysisWindowTexts& texts = analysisWindowTexts();
+    const AnalysisWindowTexts& texts = editionTexts<AnalysisWindowTexts>();
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* layout = new QVBoxLayout(this);
@@ -83,7 +86,7 @@ AnalysisWindow::AnalysisWindow(int kind, int upperHeight, int dataWidth, QWidget
     panel_file->setGeometry(8, 32, 265, 225);
 
     page_los = new QTabWidget(upper);
-    page_los->setObjectName(isEnglish() ? "page_los" : "page_los1");
+    page_los->setObjectName(editionTexts<EditionProfile>().levelTabsName);
     page_los->setGeometry(8, 276, 337, 278);
     page_los->addTab(buildLevelTable(true), texts.tabVcLos);
     page_los->widget(0)->setObjectName("TabSheet2");
@@ -184,7 +187,7 @@ AnalysisWindow::AnalysisWindow(int kind, int upperHeight, int dataWidth, QWidget
 }
 
 QWidget* AnalysisWindow::buildLevelTable(bool letters) {
-    const AnalysisWindowTexts& texts = analysisWindowTexts();
+    const AnalysisWindowTexts& texts = editionTexts<AnalysisWindowTexts>();
     static const char* const kVcBands[] = {"V/C≦0.35",       "0.35＜V/C≦0.60",   "0.60＜V/C≦0.85",
                                            "0.85＜V/C≦0.95", "0.95＜V/C≦     1", "V/C >      1"};
     static const char* const kGapBands[] = {"≦5", "6~10", "11~15", "16~25", "26~35", ">35"};
@@ -252,7 +255,7 @@ void AnalysisWindow::Activated() {
 }
 
 void AnalysisWindow::M_AutoClick() {
-    const AnalysisWindowTexts& texts = analysisWindowTexts();
+    const AnalysisWindowTexts& texts = editionTexts<AnalysisWindowTexts>();
     const bool wasAutomatic = auto_mode == 1;
     platform::messages().messageBox(wasAutomatic ? texts.toManualMessage : texts.toAutomaticMessage,
                                     platform::applicationTitle(), platform::Icon::None,
@@ -306,12 +309,12 @@ void AnalysisWindow::btn_openfileClick() {
 }
 
 void AnalysisWindow::BuildShortcutCombo() {
-    const AnalysisWindowTexts& texts = analysisWindowTexts();
+    const AnalysisWindowTexts& texts = editionTexts<AnalysisWindowTexts>();
     shortcut_combo = new QComboBox(sbox_main->widget());
     shortcut_combo->setObjectName("shortcut_combo");
     shortcut_combo->setGeometry(lab_fast->x() + 84, lab_fast->y() - 4, 180, 25);
     shortcut_combo->setStyleSheet("QComboBox { color: maroon; background: rgb(255,255,128); }");
-    shortcut_combo->addItem(texts.shortcutBasicData);
+    shortcut_combo->addItem(editionTexts<BoxCaptions>().siteDescription);
     for (const Section& section : sections)
         shortcut_combo->addItem(section.comboCaption.isEmpty() ? section.box->title()
                                                                : section.comboCaption);
@@ -361,14 +364,15 @@ bool AnalysisWindow::isChanged() const {
 }
 
 void AnalysisWindow::closeEvent(QCloseEvent* event) {
-    const AnalysisWindowTexts& texts = analysisWindowTexts();
+    const AnalysisWindowTexts& texts = editionTexts<AnalysisWindowTexts>();
     if (isChanged()) {
-        const QString prompt = texts.promptNamesTheCase
+        const QString prompt = editionTexts<EditionProfile>().closePromptNamesTheCase
                                    ? texts.closePromptBefore + display_name + texts.closePromptAfter
                                    : texts.closePromptBefore;
         platform::messages().beep(platform::Beep::Exclamation);
-        const platform::Answer answer = platform::messages().messageBox(
-            prompt, "ZEB RAMP", platform::Icon::None, platform::Buttons::YesNoCancel);
+        const platform::Answer answer =
+            platform::messages().messageBox(prompt, editionTexts<MessageTexts>().closeCaption,
+                                            platform::Icon::None, platform::Buttons::YesNoCancel);
         if (answer == platform::Answer::Cancel ||
             (answer == platform::Answer::Yes && (!saveThroughFrame() || dirty == 1))) {
             event->ignore();

@@ -2,6 +2,7 @@
 
 #include "app/ui/Main.h"
 #include "forms/ChoFormTexts.h"
+#include "forms/EditionTexts.h"
 #include "platform/errors.h"
 
 #include <QButtonGroup>
@@ -57,7 +58,7 @@ TChoForm::TChoForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     ChoForm = this;
-    const ChoFormTexts& texts = choFormTexts();
+    const ChoFormTexts& texts = editionTexts<ChoFormTexts>();
     setObjectName("ChoForm");
     setWindowTitle(texts.caption);
     setFixedSize(273, 211);

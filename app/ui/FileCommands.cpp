@@ -1,10 +1,11 @@
 // The frame's commands on project files: open, save and save as.
-#include "app/core/Edition.h"
 #include "app/core/ProjectFile.h"
 #include "app/ui/AnalysisWindow.h"
 #include "app/ui/AnalysisWindowFactory.h"
 #include "app/ui/Main.h"
 #include "app/ui/SttForm.h"
+#include "forms/EditionTexts.h"
+#include "forms/MessageTexts.h"
 #include "platform/edit.h"
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
@@ -19,14 +20,15 @@ namespace {
 
 const char kFilter[] = "Velmoran Files (*.KEB)|*.KEB|Text Files (*.TXT)|*.txt|All Files (*.*)|*.*";
 
-void error(const QString& chinese, const QString& english) {
-    platform::messages().beep(platform::Beep::Stop);
-    platform::messages().messageBox(isEnglish() ? english : chinese,
-                                    isEnglish() ? "ERROR" : "錯誤訊息視窗", platform::Icon::Stop,
-                                    platform::Buttons::Ok);
+const MessageTexts& messages() {
+    return editionTexts<MessageTexts>();
 }
 
-const char kCannotOpen[] = "Can't find file or File is unknown type!";
+void error(const QString& message) {
+    platform::messages().beep(platform::Beep::Stop);
+    platform::messages().messageBox(message, messages().errorCaption, platform::Icon::Stop,
+                                    platform::Buttons::Ok);
+}
 
 // The start dialog waits for this answer of its open command; there is none before start-up.
 void tellStartDialog(unsigned char opened) {
@@ -39,11 +41,10 @@ bool requiredInputsFilled(AnalysisWindow& window, bool saveAs) {
     for (platform::Edit* edit : window.requiredEdits()) {
         if (!edit->text().isEmpty())
             continue;
-        QString message = "請輸入數值";
-        if (isEnglish())
-            message = saveAs && window.Tag == 0 ? "Please enter value!" : "Please input value!";
+        const QString message =
+            saveAs && window.Tag == 0 ? messages().enterValueOnSaveAs : messages().inputValue;
         platform::messages().beep(platform::Beep::Exclamation);
-        platform::messages().messageBox(message, isEnglish() ? "Warning" : "警告訊息視窗",
+        platform::messages().messageBox(message, messages().warningCaption,
                                         platform::Icon::Exclamation, platform::Buttons::Ok);
         return false;
     }
@@ -63,7 +64,7 @@ QString saveStartFolder(const AnalysisWindow& window, const QString& lastDialogF
 bool TMainForm::OpenProjectFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error("檔案不存在，無法開啟", kCannotOpen);
+        error(messages().fileMissing);
         return false;
     }
     TokenReader tokens(file.readAll());
@@ -98,7 +99,7 @@ void TMainForm::FileOpen() {
     }
     last_dialog_folder = QFileInfo(name).absolutePath();
     if (!hasProjectExtension(name)) {
-        error("檔案格式錯誤，無法開啟", kCannotOpen);
+        error(messages().fileUnknownType);
         tellStartDialog(0);
         return;
     }
@@ -118,8 +119,7 @@ bool TMainForm::FileSave() {
     window->setWindowTitle(window->file_path);
     // A failed write is reported and leaves the case unsaved, so a closing window stays open.
     if (!window->SaveProjectFile(window->file_path)) {
-        error("專案檔無法寫入：\n" + window->file_path,
-              "The project file cannot be written:\n" + window->file_path);
+        error(messages().projectNotWritten + window->file_path);
         window->dirty = 1;
         return false;
     }

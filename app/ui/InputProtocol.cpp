@@ -1,8 +1,10 @@
 #include "app/ui/InputProtocol.h"
 
-#include "app/core/Edition.h"
 #include "app/ui/AnalysisWindow.h"
 #include "app/ui/Main.h"
+#include "forms/EditionProfile.h"
+#include "forms/EditionTexts.h"
+#include "forms/MessageTexts.h"
 #include "platform/edit.h"
 #include "platform/errors.h"
 #include "platform/help.h"
@@ -64,7 +66,7 @@ InputProtocol::~InputProtocol() = default;
 
 void InputProtocol::warn(const QString& message) {
     platform::messages().beep(platform::Beep::Exclamation);
-    platform::messages().messageBox(message, isEnglish() ? "Warning" : "警告訊息視窗",
+    platform::messages().messageBox(message, editionTexts<MessageTexts>().warningCaption,
                                     platform::Icon::Exclamation, platform::Buttons::Ok);
 }
 
@@ -116,7 +118,7 @@ void InputProtocol::addCombo(QComboBox* combo, int helpZh) {
             recalculateAndReport();
         });
     });
-    if (!isEnglish())
+    if (editionTexts<EditionProfile>().listsHaveHelp)
         combo->installEventFilter(new HelpKeyFilter(combo, [=, this] { help(helpZh, 0); }));
 }
 

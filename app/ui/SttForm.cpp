@@ -2,6 +2,7 @@
 #include "app/ui/HistoryMenu.h"
 
 #include "app/ui/ChoiceForm.h"
+#include "forms/EditionTexts.h"
 #include "forms/SttFormTexts.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
@@ -24,7 +25,7 @@ TStartForm::TStartForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     StartForm = this;
-    const SttFormTexts& texts = sttFormTexts();
+    const SttFormTexts& texts = editionTexts<SttFormTexts>();
     setObjectName("StartForm");
     setWindowTitle(texts.caption);
     setFixedSize(368, 220);

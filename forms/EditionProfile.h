@@ -1,0 +1,17 @@
+#pragma once
+// What an edition has, where the two editions differ in more than their texts.
+struct EditionProfile {
+    bool hasCompareWindow;        // the File menu offers the case comparison
+    bool hasNewItem;              // the File menu has its own New item
+    bool hasPrintSetupItem;       // the File menu has Print Setup
+    bool hasWindowList;           // the Window menu lists the open child windows
+    bool offersDisplayMode;       // the frame offers to switch the screen to 1024*768
+    bool closePromptNamesTheCase; // the close prompt names the case between its two texts
+    bool crossChecksFlows;        // main-line and ramp flows are checked against each other
+    bool listsHaveHelp;           // F1 on a drop-down list opens its help topic
+    bool labelsLevelDigit;        // a caption follows the design level's digit list
+    const char* levelTabsName;    // the object name of the level tabs
+
+    static const EditionProfile& chinese();
+    static const EditionProfile& english();
+};
