@@ -17,6 +17,7 @@
 #include "platform/file_panel.h"
 #include "platform/help.h"
 #include "platform/messages.h"
+#include "platform/page_control.h"
 #include "platform/shell.h"
 #include "platform/status_panel.h"
 
@@ -26,6 +27,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -35,7 +37,6 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -69,25 +70,34 @@ AnalysisWindow::AnalysisWindow(int kind, int upperHeight, int dataWidth, QWidget
     sbox_main = new QScrollArea(split_main);
     sbox_main->setObjectName("sbox_main");
     sbox_main->setWidgetResizable(true);
+    // The case area keeps its width at the right edge; the left column takes what is left.
     auto* upper = new QWidget;
-    upper->setMinimumSize(345 + dataWidth + 16, upperHeight);
     sbox_main->setWidget(upper);
     sbox_main->setMinimumHeight(120);
+    auto* upperLayout = new QHBoxLayout(upper);
+    upperLayout->setContentsMargins(0, 0, 0, 0);
+    upperLayout->setSpacing(0);
+    auto* left = new QWidget(upper);
+    left->setObjectName("left_area");
+    upperLayout->addWidget(left, 1);
 
-    lab_fast = new QLabel(texts.lab_fast, upper);
+    lab_fast = new QLabel(texts.lab_fast, left);
     lab_fast->setObjectName("lab_fast");
     lab_fast->setGeometry(8, 8, 81, 18);
     lab_fast->setStyleSheet("color: maroon; font-weight: bold; background: rgb(255,255,128);");
 
-    panel_file = new platform::FilePanel("Velmoran Files (*.KEB)|*.KEB|All files (*.*)|*.*", upper);
+    panel_file = new platform::FilePanel("Velmoran Files (*.KEB)|*.KEB|All files (*.*)|*.*", left);
     panel_file->setObjectName("panel_file");
     connect(panel_file, &platform::FilePanel::fileDoubleClicked, this,
             [this] { platform::guarded([this] { FileListBox1DblClick(); }); });
     panel_file->setGeometry(8, 32, 265, 225);
+    left->setMinimumWidth(panel_file->geometry().right() + 1 + 8);
 
-    page_los = new QTabWidget(upper);
+    page_los = new platform::PageControl(left);
     page_los->setObjectName(editionTexts<EditionProfile>().levelTabsName);
-    page_los->setGeometry(8, 276, 337, 278);
+    auto* losPlace = new QVBoxLayout(left);
+    losPlace->setContentsMargins(8, 276, 8, 8);
+    losPlace->addWidget(page_los);
     page_los->addTab(buildLevelTable(true), texts.tabVcLos);
     page_los->widget(0)->setObjectName("TabSheet2");
     page_los->addTab(buildLevelTable(false), texts.tabSpeedLos);
@@ -103,7 +113,8 @@ AnalysisWindow::AnalysisWindow(int kind, int upperHeight, int dataWidth, QWidget
 
     sbox_data = new QScrollArea(upper);
     sbox_data->setObjectName("sbox_data");
-    sbox_data->setGeometry(upper->minimumWidth() - dataWidth, 0, dataWidth, upperHeight);
+    sbox_data->setFixedWidth(dataWidth);
+    upperLayout->addWidget(sbox_data);
     data_area = new QWidget;
     data_area->setObjectName("data_area");
     data_area->setMinimumSize(dataWidth - 20, 880);
@@ -310,7 +321,7 @@ void AnalysisWindow::btn_openfileClick() {
 
 void AnalysisWindow::BuildShortcutCombo() {
     const AnalysisWindowTexts& texts = editionTexts<AnalysisWindowTexts>();
-    shortcut_combo = new QComboBox(sbox_main->widget());
+    shortcut_combo = new QComboBox(lab_fast->parentWidget());
     shortcut_combo->setObjectName("shortcut_combo");
     shortcut_combo->setGeometry(lab_fast->x() + 84, lab_fast->y() - 4, 180, 25);
     shortcut_combo->setStyleSheet("QComboBox { color: maroon; background: rgb(255,255,128); }");

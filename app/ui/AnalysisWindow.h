@@ -16,13 +16,13 @@ class QPushButton;
 class QScrollArea;
 class QSplitter;
 class QStatusBar;
-class QTabWidget;
 
 namespace platform {
 class Browser;
 class Edit;
 class FilePanel;
 class LineChart;
+class PageControl;
 } // namespace platform
 
 class AnalysisWindow : public QWidget {
@@ -45,7 +45,7 @@ public:
     QScrollArea* sbox_main = nullptr;
     QLabel* lab_fast = nullptr;
     platform::FilePanel* panel_file = nullptr;
-    QTabWidget* page_los = nullptr;
+    platform::PageControl* page_los = nullptr;
     QWidget* tab_chart = nullptr;
     platform::LineChart* Chart1 = nullptr;
     QScrollArea* sbox_data = nullptr;

@@ -41,8 +41,8 @@ bool requiredInputsFilled(AnalysisWindow& window, bool saveAs) {
     for (platform::Edit* edit : window.requiredEdits()) {
         if (!edit->text().isEmpty())
             continue;
-        const QString message =
-            saveAs && window.Tag == 0 ? messages().enterValueOnSaveAs : messages().inputValue;
+        const QString message = saveAs && window.Tag == kOnRampKind ? messages().enterValueOnSaveAs
+                                                                    : messages().inputValue;
         platform::messages().beep(platform::Beep::Exclamation);
         platform::messages().messageBox(message, messages().warningCaption,
                                         platform::Icon::Exclamation, platform::Buttons::Ok);

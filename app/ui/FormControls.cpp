@@ -4,6 +4,7 @@
 #include "platform/updown.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +20,7 @@ platform::Edit* makeEdit(QWidget* parent, const char* name, const QString& text,
 platform::Edit* makeNumberEdit(QWidget* parent, const char* name, const QString& text,
                                int maxLength) {
     platform::Edit* edit = makeEdit(parent, name, text, maxLength);
-    edit->setFixedWidth(64);
+    edit->setFixedWidth(52);
     return edit;
 }
 
@@ -63,13 +64,9 @@ QComboBox* makeList(QWidget* parent, const char* name, const QStringList& items,
     return combo;
 }
 
-QLabel* wrappedCaption(const QString& text, int width) {
+QLabel* wrappedCaption(const QString& text) {
     auto* label = new QLabel(text);
     label->setWordWrap(true);
-    if (width > 0) {
-        label->setFixedWidth(width);
-        label->setMinimumHeight(label->heightForWidth(width));
-    }
     return label;
 }
 
@@ -78,4 +75,22 @@ QGroupBox* makeBox(QWidget* parent, const char* name, const QString& title, QRec
     box->setObjectName(name);
     box->setGeometry(geometry);
     return box;
+}
+
+QGridLayout* fieldGrid(QGroupBox* box) {
+    auto* grid = new QGridLayout(box);
+    grid->setSpacing(4);
+    grid->setVerticalSpacing(2);
+    grid->setContentsMargins(6, 2, 6, 2);
+    return grid;
+}
+
+void spreadRows(QGridLayout* grid) {
+    for (int row = 0; row < grid->rowCount(); ++row)
+        grid->setRowStretch(row, 1);
+    for (int i = 0; i < grid->count(); ++i) {
+        QLayoutItem* item = grid->itemAt(i);
+        if (!(item->alignment() & Qt::AlignVertical_Mask))
+            item->setAlignment(item->alignment() | Qt::AlignVCenter);
+    }
 }

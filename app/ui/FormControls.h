@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QWidget;
@@ -27,6 +28,11 @@ QWidget* withUpDown(platform::Edit* edit, platform::UpDown* upDown);
 QLabel* makeResult(QWidget* parent, const char* name);
 QComboBox* makeList(QWidget* parent, const char* name, const QStringList& items,
                     const QString& initial);
-// Long captions (the English ones) wrap within width (0: no fixed width) instead of being cut.
-QLabel* wrappedCaption(const QString& text, int width = 0);
+// Long captions (the English ones) wrap at the width their column leaves them.
+QLabel* wrappedCaption(const QString& text);
 QGroupBox* makeBox(QWidget* parent, const char* name, const QString& title, QRect geometry);
+// The boxes keep their designed sizes; rows and columns sit close, so that the English captions
+// take at most two lines and still fit.
+QGridLayout* fieldGrid(QGroupBox* box);
+// Room a box has beyond its rows goes to every row alike, each field centred in its row.
+void spreadRows(QGridLayout* grid);

@@ -1,9 +1,9 @@
 #include "app/ui/Main.h"
-#include "app/ui/HistoryMenu.h"
 
 #include "app/core/Edition.h"
 #include "app/ui/AnalysisWindow.h"
 #include "app/ui/ChoiceForm.h"
+#include "app/ui/HistoryMenu.h"
 #include "app/ui/Tiling.h"
 #include "app/ui/ToolGlyphs.h"
 #include "app/ui/WebForm.h"

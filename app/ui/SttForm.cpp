@@ -1,7 +1,7 @@
 #include "app/ui/SttForm.h"
-#include "app/ui/HistoryMenu.h"
 
 #include "app/ui/ChoiceForm.h"
+#include "app/ui/HistoryMenu.h"
 #include "forms/EditionTexts.h"
 #include "forms/SttFormTexts.h"
 #include "platform/codepage.h"

@@ -58,7 +58,8 @@ struct TChiForm::State {
 };
 
 TChiForm::TChiForm(QWidget* parent)
-    : AnalysisWindow(0, kUpperHeight, kDataWidth, parent), state(std::make_unique<State>()) {
+    : AnalysisWindow(kOnRampKind, kUpperHeight, kDataWidth, parent),
+      state(std::make_unique<State>()) {
     setObjectName("ChiForm");
     panel_title->setText(texts().designTitle);
     buildSiteDescription();
@@ -127,7 +128,7 @@ void TChiForm::buildSiteDescription() {
 void TChiForm::buildGeometry() {
     const ChildFormTexts& t = texts();
     gbox_geo = makeBox(data_area, "gbox_geo", boxes().geometry, {8, 193, 350, 222});
-    auto* grid = new QGridLayout(gbox_geo);
+    auto* grid = fieldGrid(gbox_geo);
     edt_lannum = makeNumberEdit(gbox_geo, "edt_lannum", kNew.edt_lannum, 1);
     edt_vfpcu = makeNumberEdit(gbox_geo, "edt_vfpcu", kNew.edt_vfpcu, 4);
     edt_vffw = makeNumberEdit(gbox_geo, "edt_vffw", kNew.edt_vffw, 4);
@@ -141,16 +142,17 @@ void TChiForm::buildGeometry() {
           {t.edt_vfpcu, withUpDown(edt_vfpcu, UD_vfpcu)},
           {t.edt_vffw, edt_vffw},
           {t.edt_vffp, edt_vffp}}) {
-        grid->addWidget(wrappedCaption(text, 220), row, 0);
+        grid->addWidget(wrappedCaption(text), row, 0);
         grid->addWidget(edit, row++, 1);
     }
-    grid->addWidget(wrappedCaption(t.cbo_limit, 220), row, 0);
+    grid->addWidget(wrappedCaption(t.cbo_limit), row, 0);
     grid->addWidget(cbo_limit, row, 1);
     grid->addWidget(new QLabel("kph"), row++, 2);
     btn_graph = new QPushButton(t.btn_graph, gbox_geo);
     btn_graph->setObjectName("btn_graph");
     grid->addWidget(btn_graph, row, 0, 1, 3);
     grid->setColumnStretch(0, 1);
+    spreadRows(grid);
     connect(btn_graph, &QPushButton::clicked, this,
             [this] { platform::guarded([this] { btn_graphClick(); }); });
 }
@@ -158,7 +160,7 @@ void TChiForm::buildGeometry() {
 void TChiForm::buildFlowData() {
     const ChildFormTexts& t = texts();
     gbox_flowdata = makeBox(data_area, "gbox_flowdata", boxes().mergeFlows, {365, 193, 340, 296});
-    auto* grid = new QGridLayout(gbox_flowdata);
+    auto* grid = fieldGrid(gbox_flowdata);
     medt_fflow = makeNumberEdit(gbox_flowdata, "medt_fflow", kNew.medt_fflow, 5);
     medt_vrflow = makeNumberEdit(gbox_flowdata, "medt_vrflow", kNew.medt_vrflow, 4);
     edt_vfPHF = makeNumberEdit(gbox_flowdata, "edt_vfPHF", kNew.edt_vfPHF, 4);
@@ -181,7 +183,7 @@ void TChiForm::buildFlowData() {
     };
     int row = 1;
     for (const auto& [text, mainEdit, rampEdit] : rows) {
-        grid->addWidget(wrappedCaption(text, 150), row, 0);
+        grid->addWidget(wrappedCaption(text), row, 0);
         grid->addWidget(mainEdit, row, 1);
         grid->addWidget(rampEdit, row++, 2);
     }
@@ -206,6 +208,7 @@ void TChiForm::buildFlowData() {
         grid->addWidget(rampCell, row++, 2);
     }
     grid->setColumnStretch(0, 1);
+    spreadRows(grid);
 }
 
 void TChiForm::buildDesignLevel() {
@@ -225,7 +228,7 @@ void TChiForm::buildDesignLevel() {
 void TChiForm::buildInnerFlow() {
     const ChildFormTexts& t = texts();
     gbox_innerflow = makeBox(data_area, "gbox_innerflow", boxes().innerFlow, {365, 495, 340, 128});
-    auto* grid = new QGridLayout(gbox_innerflow);
+    auto* grid = fieldGrid(gbox_innerflow);
     edt_small_percent =
         makeNumberEdit(gbox_innerflow, "edt_small_percent", kNew.edt_small_percent, 3);
     edt_heavy_percent =
@@ -240,11 +243,12 @@ void TChiForm::buildInnerFlow() {
                                               withUpDown(edt_small_percent, UD_small_percent)},
           {t.edt_heavy_percent, withUpDown(edt_heavy_percent, UD_heavy_percent)},
           {t.edt_rate, withUpDown(edt_rate, UD_rate)}}) {
-        grid->addWidget(wrappedCaption(text, 205), row, 0);
+        grid->addWidget(wrappedCaption(text), row, 0);
         grid->addWidget(edit, row, 1);
         grid->addWidget(new QLabel("%"), row++, 2);
     }
     grid->setColumnStretch(0, 1);
+    spreadRows(grid);
 }
 
 void TChiForm::buildResults() {
@@ -252,7 +256,8 @@ void TChiForm::buildResults() {
     const ChildFormTexts& t = texts();
     gbox_result =
         makeBox(data_area, "gbox_result", boxes().results, {8, 658, 697, t.resultBoxHeight});
-    auto* grid = new QGridLayout(gbox_result);
+    auto* grid = fieldGrid(gbox_result);
+    grid->setHorizontalSpacing(12); // the wide box parts its two columns of results
     lab_Qac = makeResult(gbox_result, "lab_Qac");
     lab_check = makeResult(gbox_result, "lab_check");
     lab_Pt = makeResult(gbox_result, "lab_Pt");
@@ -279,7 +284,7 @@ void TChiForm::buildResults() {
     for (const auto& [text, label, unit] : cells) {
         const int row = i / 2;
         const int column = (i % 2) * 3;
-        grid->addWidget(wrappedCaption(text, column == 0 ? 290 : 170), row, column);
+        grid->addWidget(wrappedCaption(text), row, column);
         grid->addWidget(label, row, column + 1);
         grid->addWidget(new QLabel(unit), row, column + 2);
         ++i;
@@ -288,6 +293,7 @@ void TChiForm::buildResults() {
     grid->addWidget(lab_suggest, 4, 1, 1, 5);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(3, 1);
+    spreadRows(grid);
 }
 
 std::vector<platform::Edit*> TChiForm::editingEdits() const {

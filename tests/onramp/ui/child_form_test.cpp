@@ -8,6 +8,7 @@
 #include "platform/codepage.h"
 #include "platform/edit.h"
 #include "platform/file_panel.h"
+#include "platform/page_control.h"
 #include "support/OnRampFixture.h"
 #include "support/RecordingBrowserCommands.h"
 #include "support/RecordingHelp.h"
@@ -22,6 +23,7 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -39,7 +41,21 @@ using platform::Answer;
 
 namespace {
 const QDateTime kNow = OnRampFixture::kNow;
-using ChildFormTest = OnRampFixture;
+
+class ChildFormTest : public OnRampFixture {
+protected:
+    // A maximised window in a frame of the given size, laid out.
+    TChiForm* openAtFrameSize(QSize size) {
+        frame->setWindowState(Qt::WindowNoState);
+        frame->resize(size);
+        TChiForm* w = open("RAMP1");
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return frame->size() == size && w->width() == frame->mdiArea()->viewport()->width();
+        }));
+        QCoreApplication::processEvents();
+        return w;
+    }
+};
 } // namespace
 
 TEST_F(ChildFormTest, NewCaseIsComputedReportedAndEnablesTheFrame) {
@@ -345,4 +361,90 @@ TEST_F(ChildFormTest, StatusPanelsShareANarrowWindowWithoutOverlapping) {
         }
         frame.reset();
     }
+}
+
+TEST_F(ChildFormTest, CaseAreaKeepsTheRightEdgeAndTheLeftColumnTakesTheRest) {
+    const struct {
+        Edition edition;
+        QStringList tabs;
+    } editions[] = {
+        {Edition::Chinese, {"V/C值之LOS", "速限與平均速率差距之LOS", "流率-速率表"}},
+        {Edition::English, {"V/C LOS", "Speed Limit minus Speed LOS", "Flow-Speed Diagram"}}};
+    for (const auto& e : editions) {
+        for (QSize size : {QSize(1024, 768), QSize(1280, 1024)}) {
+            SCOPED_TRACE(e.tabs[0].toStdString() + " " + std::to_string(size.width()));
+            start(e.edition);
+            TChiForm* w = openAtFrameSize(size);
+
+            const QRect data(w->sbox_data->mapTo(w, QPoint(0, 0)), w->sbox_data->size());
+            EXPECT_EQ(data.right(), w->width() - 1 - w->sbox_main->frameWidth());
+            EXPECT_EQ(data.width(), 735);
+            EXPECT_EQ(w->sbox_main->horizontalScrollBar()->maximum(), 0);
+            EXPECT_EQ(w->sbox_main->verticalScrollBar()->maximum(), 0);
+            EXPECT_EQ(w->sbox_data->horizontalScrollBar()->maximum(), 0);
+            const QWidget* left = w->findChild<QWidget*>("left_area");
+            EXPECT_EQ(left->width() + data.width(), w->sbox_main->viewport()->width());
+
+            // Every title is seen whole, the chart tab's too.
+            QTabBar* bar = w->page_los->tabBar();
+            EXPECT_LE(bar->geometry().right(), w->page_los->width());
+            for (int i = 0; i < 3; ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_TRUE(bar->rect().contains(bar->tabRect(i)));
+                EXPECT_EQ(w->page_los->tabLabel(i).remove('\n').remove(' '),
+                          QString(e.tabs[i]).remove(' '));
+                if (size.width() == 1280) // room enough for one line
+                    EXPECT_EQ(w->page_los->tabLabel(i), e.tabs[i]);
+            }
+            frame.reset();
+        }
+    }
+}
+
+TEST_F(ChildFormTest, FieldsInTheCaseAreaNeitherOverlapNorAreCut) {
+    auto describe = [](QWidget* item) {
+        const auto* label = qobject_cast<QLabel*>(item);
+        const QRect r = item->geometry();
+        return QString("%1 (%2,%3 %4x%5)")
+            .arg(label && item->objectName().isEmpty() ? label->text() : item->objectName())
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height())
+            .toStdString();
+    };
+    // The interface font follows the locale: a Latin face, or the CJK face with taller lines.
+    const QFont programFont = QApplication::font();
+    for (const char* family : {"DejaVu Sans", "Noto Sans CJK TC"})
+        for (Edition edition : {Edition::Chinese, Edition::English}) {
+            SCOPED_TRACE(std::string(family) + (edition == Edition::English ? " en" : " zh"));
+            QApplication::setFont(QFont(family, 9));
+            start(edition);
+            TChiForm* w = openAtFrameSize({1024, 768});
+            std::vector<QWidget*> containers{w->panel_basdata};
+            for (QGroupBox* box : w->data_area->findChildren<QGroupBox*>())
+                containers.push_back(box);
+            for (QWidget* container : containers) {
+                SCOPED_TRACE(container->objectName().toStdString());
+                std::vector<QWidget*> items;
+                for (int i = 0; i < container->layout()->count(); ++i)
+                    if (QWidget* item = container->layout()->itemAt(i)->widget();
+                        item && item->isVisible())
+                        items.push_back(item);
+                for (QWidget* item : items) {
+                    auto* label = qobject_cast<QLabel*>(item);
+                    const int needed = label && label->wordWrap()
+                                           ? label->heightForWidth(label->width())
+                                           : item->minimumSizeHint().height();
+                    EXPECT_GE(item->height(), needed) << describe(item);
+                    EXPECT_TRUE(container->contentsRect().contains(item->geometry()))
+                        << describe(item);
+                    for (QWidget* other : items)
+                        if (other < item && item->geometry().intersects(other->geometry()))
+                            ADD_FAILURE() << describe(item) << " overlaps " << describe(other);
+                }
+            }
+            frame.reset();
+        }
+    QApplication::setFont(programFont);
 }

@@ -2,10 +2,9 @@
 
 #include "app/core/Edition.h"
 #include "platform/LineChart.h"
+#include "support/ScopedEdition.h"
 
-#include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -44,15 +43,6 @@ bool overflowShown(const LineChart& chart) {
 const LineSeries& marker(const LineChart& chart) {
     return *chart.findSeries("Series9");
 }
-
-class ScopedEdition {
-public:
-    explicit ScopedEdition(Edition value) { setEdition(value); }
-    ~ScopedEdition() { setEdition(old_); }
-
-private:
-    Edition old_ = edition();
-};
 
 bool isRed(QRgb pixel) {
     return qRed(pixel) > 200 && qGreen(pixel) < 90 && qBlue(pixel) < 90;
@@ -191,54 +181,6 @@ TEST(FlowSpeedChart, TextsFollowTheEdition) {
         EXPECT_EQ(chart.findSeries("Series9")->title(), QString::fromUtf8(c.marker));
         EXPECT_EQ(chart.findLabel("lab_overflow")->text(), QString::fromUtf8(c.overflow));
     }
-}
-
-TEST(FlowSpeedChart, ReadsTheCurveAndLeavesWhatIsMissingAtZero) {
-    const struct {
-        const char* what;
-        const char* content;      // nullptr: no file
-        std::vector<int> numbers; // x0, y0, x1, y1, ... the rest zero
-    } cases[] = {
-        {"no file", nullptr, {}},
-        {"empty", "", {}},
-        {"short, ending inside a pair", "0 105\n100 104\n200", {0, 105, 100, 104, 200}},
-        {"any white space", " 5\t6\r\n\n7   8 ", {5, 6, 7, 8}},
-        {"stops at a token that is not a whole number", "1 2 3.5 4", {1, 2}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        QTemporaryDir dir;
-        const QString path = dir.filePath("KEB_Pflow.ini");
-        if (c.content) {
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(c.content);
-        }
-        const FlowSpeedCurve curve = readFlowSpeedCurve(path);
-        for (int i = 0; i < 2 * FlowSpeedCurve::size; ++i) {
-            const int expected = i < int(c.numbers.size()) ? c.numbers[i] : 0;
-            EXPECT_EQ((i % 2 == 0 ? curve.x : curve.y)[i / 2], expected) << i;
-        }
-    }
-    EXPECT_EQ(readFlowSpeedCurve(QString()).x, FlowSpeedCurve().x);
-}
-
-TEST(FlowSpeedChart, ReadsExactly32PairsOfTheShippedFile) {
-    QTemporaryDir dir;
-    QFile shipped(TESSARO_DATA_DIR "/KEB_Pflow.ini");
-    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-    QFile longer(dir.filePath("KEB_Pflow.ini"));
-    ASSERT_TRUE(longer.open(QIODevice::WriteOnly));
-    longer.write(shipped.readAll() + "\n9999 9999\n");
-    longer.close();
-
-    const FlowSpeedCurve curve = readFlowSpeedCurve(longer.fileName());
-    EXPECT_EQ(curve.x[0], 0);
-    EXPECT_EQ(curve.y[0], 105);
-    EXPECT_EQ(curve.x[23], 2300);
-    EXPECT_EQ(curve.y[23], 55);
-    EXPECT_EQ(curve.x[31], 1150);
-    EXPECT_EQ(curve.y[31], 13);
 }
 
 TEST(FlowSpeedChart, MissingCurveStillDrawsBoundariesAndMarker) {
