@@ -1,7 +1,7 @@
 #include "app/ui/AboutForm.h"
 
+#include "app/core/Edition.h"
 #include "forms/AboutBoxTexts.h"
-#include "forms/EditionTexts.h"
 #include "platform/errors.h"
 #include "platform/shell.h"
 
@@ -121,7 +121,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     AboutBox = this;
-    const AboutBoxTexts& texts = editionTexts<AboutBoxTexts>();
+    const AboutBoxTexts& texts = forEdition<AboutBoxTexts>();
     setObjectName("AboutBox");
     setWindowTitle("About");
     setFixedSize(499, 275);

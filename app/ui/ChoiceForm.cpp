@@ -1,8 +1,8 @@
 #include "app/ui/ChoiceForm.h"
 
+#include "app/core/Edition.h"
 #include "app/ui/Main.h"
 #include "forms/ChoFormTexts.h"
-#include "forms/EditionTexts.h"
 #include "platform/errors.h"
 
 #include <QButtonGroup>
@@ -58,7 +58,7 @@ TChoForm::TChoForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     ChoForm = this;
-    const ChoFormTexts& texts = editionTexts<ChoFormTexts>();
+    const ChoFormTexts& texts = forEdition<ChoFormTexts>();
     setObjectName("ChoForm");
     setWindowTitle(texts.caption);
     setFixedSize(273, 211);

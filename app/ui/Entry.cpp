@@ -1,9 +1,9 @@
 #include "app/ui/Entry.h"
 
+#include "app/core/Edition.h"
 #include "app/core/EditionLocale.h"
 #include "app/ui/Main.h"
 #include "app/ui/StartupWindows.h"
-#include "forms/EditionTexts.h"
 #include "forms/MainFormTexts.h"
 #include "platform/application.h"
 #include "platform/errors.h"
@@ -18,7 +18,7 @@ int runProgram(Edition value, int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     platform::Application app(argc, argv);
     useEditionLanguage();
-    platform::setApplicationTitle(editionTexts<MainFormTexts>().productTitle);
+    platform::setApplicationTitle(forEdition<MainFormTexts>().productTitle);
     // Chinese texts in the interface use the sans-serif CJK face, not the Kai face of the reports.
     QFont font = QApplication::font();
     font.setFamilies({font.family(), "Noto Sans CJK TC"});

@@ -1,10 +1,10 @@
 // The frame's commands on project files: open, save and save as.
+#include "app/core/Edition.h"
 #include "app/core/ProjectFile.h"
 #include "app/ui/AnalysisWindow.h"
 #include "app/ui/AnalysisWindowFactory.h"
 #include "app/ui/Main.h"
 #include "app/ui/SttForm.h"
-#include "forms/EditionTexts.h"
 #include "forms/MessageTexts.h"
 #include "platform/edit.h"
 #include "platform/file_dialogs.h"
@@ -21,7 +21,7 @@ namespace {
 const char kFilter[] = "Velmoran Files (*.KEB)|*.KEB|Text Files (*.TXT)|*.txt|All Files (*.*)|*.*";
 
 const MessageTexts& messages() {
-    return editionTexts<MessageTexts>();
+    return forEdition<MessageTexts>();
 }
 
 void error(const QString& message) {

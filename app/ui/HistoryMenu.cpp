@@ -1,7 +1,7 @@
 #include "app/ui/HistoryMenu.h"
 
+#include "app/core/Edition.h"
 #include "app/core/ProjectFile.h"
-#include "forms/EditionTexts.h"
 #include "forms/MessageTexts.h"
 #include "platform/files.h"
 #include "platform/messages.h"
@@ -21,7 +21,7 @@ void showOnItem(QAction* item, int digit, const QString& path) {
 bool OpenRecentEntry(const QString& path, const std::function<bool(const QString&)>& open) {
     if (hasProjectExtension(path))
         return open(path);
-    const MessageTexts& texts = editionTexts<MessageTexts>();
+    const MessageTexts& texts = forEdition<MessageTexts>();
     platform::messages().beep(platform::Beep::Stop);
     platform::messages().messageBox(texts.recentEntryUnusable, texts.errorCaption,
                                     platform::Icon::Stop, platform::Buttons::Ok);

@@ -1,9 +1,9 @@
 #include "app/ui/InputProtocol.h"
 
+#include "app/core/Edition.h"
+#include "app/core/EditionProfile.h"
 #include "app/ui/AnalysisWindow.h"
 #include "app/ui/Main.h"
-#include "forms/EditionProfile.h"
-#include "forms/EditionTexts.h"
 #include "forms/MessageTexts.h"
 #include "platform/edit.h"
 #include "platform/errors.h"
@@ -66,7 +66,7 @@ InputProtocol::~InputProtocol() = default;
 
 void InputProtocol::warn(const QString& message) {
     platform::messages().beep(platform::Beep::Exclamation);
-    platform::messages().messageBox(message, editionTexts<MessageTexts>().warningCaption,
+    platform::messages().messageBox(message, forEdition<MessageTexts>().warningCaption,
                                     platform::Icon::Exclamation, platform::Buttons::Ok);
 }
 
@@ -118,7 +118,7 @@ void InputProtocol::addCombo(QComboBox* combo, int helpZh) {
             recalculateAndReport();
         });
     });
-    if (editionTexts<EditionProfile>().listsHaveHelp)
+    if (forEdition<EditionProfile>().listsHaveHelp)
         combo->installEventFilter(new HelpKeyFilter(combo, [=, this] { help(helpZh, 0); }));
 }
 

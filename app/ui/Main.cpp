@@ -1,14 +1,13 @@
 #include "app/ui/Main.h"
 
 #include "app/core/Edition.h"
+#include "app/core/EditionProfile.h"
 #include "app/ui/AnalysisWindow.h"
 #include "app/ui/ChoiceForm.h"
 #include "app/ui/HistoryMenu.h"
 #include "app/ui/Tiling.h"
 #include "app/ui/ToolGlyphs.h"
 #include "app/ui/WebForm.h"
-#include "forms/EditionProfile.h"
-#include "forms/EditionTexts.h"
 #include "forms/MainFormTexts.h"
 #include "platform/browser.h"
 #include "platform/display.h"
@@ -48,7 +47,7 @@ constexpr int kPanelWidths[5] = {600, 50, 50, 50, 50};
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     MainForm = this;
-    const MainFormTexts& texts = editionTexts<MainFormTexts>();
+    const MainFormTexts& texts = forEdition<MainFormTexts>();
     setObjectName("MainForm");
     setWindowTitle(texts.caption);
 
@@ -103,7 +102,7 @@ void TMainForm::buildMenus(const MainFormTexts& texts) {
     };
 
     FileMenu = addMenu("FileMenu", texts.FileMenu);
-    const EditionProfile& profile = editionTexts<EditionProfile>();
+    const EditionProfile& profile = forEdition<EditionProfile>();
     if (profile.hasNewItem)
         FileNewItem = addItem(FileMenu, "FileNewItem", texts.FileNewItem, QKeySequence("Ctrl+N"));
     FileOpenItem = addItem(FileMenu, "FileOpenItem", texts.FileOpenItem, QKeySequence("Ctrl+O"));
@@ -353,12 +352,12 @@ void TMainForm::AddRecentProject(const QString& path) {
 }
 
 void TMainForm::OfferDisplayMode() {
-    if (!editionTexts<EditionProfile>().offersDisplayMode)
+    if (!forEdition<EditionProfile>().offersDisplayMode)
         return;
     const std::optional<platform::DisplayMode> mode = platform::display().current();
     if (!mode || mode->width == 1024 || mode->height == 768)
         return;
-    if (platform::messages().messageBox(editionTexts<MainFormTexts>().displayOfferText, "Warning",
+    if (platform::messages().messageBox(forEdition<MainFormTexts>().displayOfferText, "Warning",
                                         platform::Icon::Question,
                                         platform::Buttons::YesNo) == platform::Answer::Yes)
         platform::display().change(1024, 768);

@@ -1,13 +1,13 @@
 #include "app/ui/SpeedTableLoader.h"
 
-#include "forms/EditionTexts.h"
+#include "app/core/Edition.h"
 #include "forms/MessageTexts.h"
 #include "platform/messages.h"
 
 SpeedTable LoadSpeedTable(const QString& path, SpeedTableOwner owner) {
     if (std::optional<SpeedTable> table = ReadSpeedTable(path))
         return *table;
-    const MessageTexts& texts = editionTexts<MessageTexts>();
+    const MessageTexts& texts = forEdition<MessageTexts>();
     platform::messages().messageBox(
         owner == SpeedTableOwner::OffRamp ? texts.offRampSpeedTableMissing
                                           : texts.speedTableMissing,

@@ -1,8 +1,8 @@
 #include "app/ui/SttForm.h"
 
+#include "app/core/Edition.h"
 #include "app/ui/ChoiceForm.h"
 #include "app/ui/HistoryMenu.h"
-#include "forms/EditionTexts.h"
 #include "forms/SttFormTexts.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
@@ -25,7 +25,7 @@ TStartForm::TStartForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     StartForm = this;
-    const SttFormTexts& texts = editionTexts<SttFormTexts>();
+    const SttFormTexts& texts = forEdition<SttFormTexts>();
     setObjectName("StartForm");
     setWindowTitle(texts.caption);
     setFixedSize(368, 220);

@@ -1,6 +1,6 @@
 #include "app/ui/WindowReportFile.h"
 
-#include "forms/EditionTexts.h"
+#include "app/core/Edition.h"
 #include "forms/MessageTexts.h"
 #include "platform/messages.h"
 
@@ -8,7 +8,7 @@ bool WindowReportFile::write(const QByteArray& bytes) {
     if (file_.write(bytes))
         return true;
     if (!errorShown_) {
-        const MessageTexts& texts = editionTexts<MessageTexts>();
+        const MessageTexts& texts = forEdition<MessageTexts>();
         platform::messages().beep(platform::Beep::Stop);
         platform::messages().messageBox(texts.reportNotWritten + path(), texts.errorCaption,
                                         platform::Icon::Stop, platform::Buttons::Ok);

@@ -2,6 +2,7 @@
 
 #include "app/core/Edition.h"
 #include "app/core/EditionLocale.h"
+#include "app/core/EditionProfile.h"
 #include "app/ui/AnalysisWindowFactory.h"
 #include "app/ui/FormControls.h"
 #include "app/ui/InputProtocol.h"
@@ -10,8 +11,6 @@
 #include "app/ui/WindowReportFile.h"
 #include "forms/BoxCaptions.h"
 #include "forms/ChildFormTexts.h"
-#include "forms/EditionProfile.h"
-#include "forms/EditionTexts.h"
 #include "onramp/core/MergeComputation.h"
 #include "onramp/core/OnRampReport.h"
 #include "onramp/ui/FlowSpeedChart.h"
@@ -42,11 +41,11 @@ constexpr int kDataWidth = 735;
 const OnRampCase kNew;
 
 const ChildFormTexts& texts() {
-    return editionTexts<ChildFormTexts>();
+    return forEdition<ChildFormTexts>();
 }
 
 const BoxCaptions& boxes() {
-    return editionTexts<BoxCaptions>();
+    return forEdition<BoxCaptions>();
 }
 
 } // namespace
@@ -220,7 +219,7 @@ void TChiForm::buildDesignLevel() {
     row->addWidget(wrappedCaption(boxes().designLevel));
     row->addWidget(cbo_lev);
     row->addWidget(cbo_lev2);
-    if (editionTexts<EditionProfile>().labelsLevelDigit)
+    if (forEdition<EditionProfile>().labelsLevelDigit)
         row->addWidget(wrappedCaption(texts().cbo_lev2));
     row->addStretch(1);
 }

@@ -1,6 +1,6 @@
 #include "onramp/ui/FlowSpeedChart.h"
 
-#include "forms/EditionTexts.h"
+#include "app/core/Edition.h"
 #include "forms/FlowSpeedChartTexts.h"
 #include "platform/LineChart.h"
 
@@ -38,7 +38,7 @@ const Boundary boundaries[] = {
 };
 
 void setUp(platform::LineChart& chart) {
-    const FlowSpeedChartTexts& texts = editionTexts<FlowSpeedChartTexts>();
+    const FlowSpeedChartTexts& texts = forEdition<FlowSpeedChartTexts>();
     chart.setFootText(texts.footText);
     chart.setAxisTitles(texts.flowAxis, texts.speedAxis);
     chart.addSeries("Series2", texts.innerLane, blue, true);

@@ -1,9 +1,9 @@
 #include "onramp/ui/OnRampFields.h"
 
+#include "app/core/Edition.h"
+#include "app/core/EditionProfile.h"
 #include "app/core/PeakRates.h"
 #include "app/ui/InputProtocol.h"
-#include "forms/EditionProfile.h"
-#include "forms/EditionTexts.h"
 #include "forms/OnRampFieldTexts.h"
 #include "onramp/ui/ChildForm.h"
 #include "platform/edit.h"
@@ -45,7 +45,7 @@ void clearRamp(TChiForm& w) {
 }
 
 const OnRampFieldTexts& fieldTexts() {
-    return editionTexts<OnRampFieldTexts>();
+    return forEdition<OnRampFieldTexts>();
 }
 
 NumericField describe(platform::Edit* edit, const FieldTexts& texts, const QString& reset,
@@ -114,7 +114,7 @@ void describeFlows(TChiForm& w, InputProtocol& p, bool main) {
     peak.accept = [=](bool) { flow->setText(flowFromPeakRate(rate->text(), factor->text())); };
     setHelp(peak, 10070, 0);
 
-    if (editionTexts<EditionProfile>().crossChecksFlows) {
+    if (forEdition<EditionProfile>().crossChecksFlows) {
         TChiForm* win = &w;
         hourly.crossCheck = [=] {
             const int mainFlow = platform::textToInt(win->medt_fflow->text());
@@ -162,7 +162,7 @@ void describeFactor(TChiForm& w, InputProtocol& p, bool main) {
     field.upDownCouplings = writeRate;
     setHelp(field, 10071, 50047);
 
-    if (editionTexts<EditionProfile>().crossChecksFlows) {
+    if (forEdition<EditionProfile>().crossChecksFlows) {
         TChiForm* win = &w;
         auto check = [=](const QString& message) {
             return [=] {

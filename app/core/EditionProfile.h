@@ -1,5 +1,7 @@
 #pragma once
-// What an edition has, where the two editions differ in more than their texts.
+// What an edition has and how it writes dates, where the editions differ in more than texts.
+#include <QLocale>
+
 struct EditionProfile {
     bool hasCompareWindow;        // the File menu offers the case comparison
     bool hasNewItem;              // the File menu has its own New item
@@ -11,6 +13,9 @@ struct EditionProfile {
     bool listsHaveHelp;           // F1 on a drop-down list opens its help topic
     bool labelsLevelDigit;        // a caption follows the design level's digit list
     const char* levelTabsName;    // the object name of the level tabs
+    QLocale::Language language;   // of the toolkit's texts and the calendar
+    QLocale::Territory territory;
+    const char* dateFormat; // the short date of the date picker and the report
 
     static const EditionProfile& chinese();
     static const EditionProfile& english();
