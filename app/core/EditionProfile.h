@@ -10,7 +10,6 @@ struct EditionProfile {
     bool offersDisplayMode;       // the frame offers to switch the screen to 1024*768
     bool closePromptNamesTheCase; // the close prompt names the case between its two texts
     bool crossChecksFlows;        // main-line and ramp flows are checked against each other
-    bool listsHaveHelp;           // F1 on a drop-down list opens its help topic
     bool labelsLevelDigit;        // a caption follows the design level's digit list
     const char* levelTabsName;    // the object name of the level tabs
     QLocale::Language language;   // of the toolkit's texts and the calendar

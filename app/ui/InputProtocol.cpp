@@ -1,7 +1,6 @@
 #include "app/ui/InputProtocol.h"
 
 #include "app/core/Edition.h"
-#include "app/core/EditionProfile.h"
 #include "app/ui/AnalysisWindow.h"
 #include "app/ui/Main.h"
 #include "forms/MessageTexts.h"
@@ -118,8 +117,8 @@ void InputProtocol::addCombo(QComboBox* combo, int helpZh) {
             recalculateAndReport();
         });
     });
-    if (forEdition<EditionProfile>().listsHaveHelp)
-        combo->installEventFilter(new HelpKeyFilter(combo, [=, this] { help(helpZh, 0); }));
+    // The lists have no help topic in English.
+    combo->installEventFilter(new HelpKeyFilter(combo, [=, this] { help(helpZh, 0); }));
 }
 
 NumericField* InputProtocol::fieldOf(platform::Edit* edit) {

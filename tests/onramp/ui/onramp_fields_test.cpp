@@ -2,6 +2,7 @@
 // with every box answered through the recording message service.
 #include "app/ui/InputProtocol.h"
 #include "platform/edit.h"
+#include "platform/page_control.h"
 #include "platform/updown.h"
 #include "support/OnRampFixture.h"
 #include "support/RecordingHelp.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -342,6 +344,36 @@ TEST_F(OnRampFieldsTest, EnterWithoutAChangeDoesNothingAndF1OpensTheFieldsHelp) 
     EXPECT_EQ(help.requests[0].contextId, 10071);
     EXPECT_EQ(help.requests[1].contextId, 10066);
     EXPECT_TRUE(env.messages.boxes.empty());
+}
+
+// What the editions have beside their words: the level tabs' name, the lanes' up-down hint, the
+// caption after the level digit, and help on the drop-down lists.
+TEST_F(OnRampFieldsTest, EditionsDifferInTabsNameHintsLevelCaptionAndListHelp) {
+    const struct {
+        Edition edition;
+        const char* tabsName;
+        const char* lanesUpDownHint;
+        QStringList levelCaptions;
+        int listHelpRequests;
+    } cases[] = {
+        {Edition::Chinese, "page_los1", "主線車道數範圍2 ～6", {"設計服務水準", "級"}, 1},
+        {Edition::English, "page_los", "Number of Mainlanes(N) Range:2 ～6 ", {"Design LOS"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tabsName);
+        begin(c.edition);
+        platform::ScopedRecordingHelp help;
+        EXPECT_EQ(w->page_los->objectName(), c.tabsName);
+        EXPECT_EQ(w->UD_lannum->toolTip(), c.lanesUpDownHint);
+        QStringList levelCaptions;
+        for (QLabel* label : w->gbox_lev->findChildren<QLabel*>())
+            levelCaptions << label->text();
+        EXPECT_EQ(levelCaptions, c.levelCaptions);
+        QTest::keyClick(w->cbo_limit, Qt::Key_F1);
+        ASSERT_EQ(int(help.requests.size()), c.listHelpRequests);
+        if (c.listHelpRequests)
+            EXPECT_EQ(help.requests[0].contextId, 10002);
+    }
 }
 
 TEST_F(OnRampFieldsTest, LeavingAChangedFieldWithTabCommitsIt) {
