@@ -5,7 +5,8 @@
 struct MessageTexts {
     QString errorCaption;
     QString warningCaption;
-    QString closeCaption; // the close prompt of an analysis window
+    QString questionCaption; // a yes-or-no question
+    QString closeCaption;    // the close prompt of an analysis window
     QString fileMissing;
     QString fileUnknownType;
     QString recentEntryUnusable;

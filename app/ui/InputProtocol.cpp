@@ -70,7 +70,8 @@ void InputProtocol::warn(const QString& message) {
 }
 
 bool InputProtocol::ask(const QString& question) {
-    return platform::messages().messageBox(question, "Warning", platform::Icon::Question,
+    return platform::messages().messageBox(question, forEdition<MessageTexts>().questionCaption,
+                                           platform::Icon::Question,
                                            platform::Buttons::YesNo) == platform::Answer::Yes;
 }
 

@@ -9,6 +9,7 @@
 #include "app/ui/ToolGlyphs.h"
 #include "app/ui/WebForm.h"
 #include "forms/MainFormTexts.h"
+#include "forms/MessageTexts.h"
 #include "platform/browser.h"
 #include "platform/display.h"
 #include "platform/edit.h"
@@ -357,7 +358,8 @@ void TMainForm::OfferDisplayMode() {
     const std::optional<platform::DisplayMode> mode = platform::display().current();
     if (!mode || mode->width == 1024 || mode->height == 768)
         return;
-    if (platform::messages().messageBox(forEdition<MainFormTexts>().displayOfferText, "Warning",
+    if (platform::messages().messageBox(forEdition<MainFormTexts>().displayOfferText,
+                                        forEdition<MessageTexts>().questionCaption,
                                         platform::Icon::Question,
                                         platform::Buttons::YesNo) == platform::Answer::Yes)
         platform::display().change(1024, 768);

@@ -4,6 +4,7 @@ const MessageTexts& MessageTexts::english() {
     static const MessageTexts texts{
         .errorCaption = "ERROR",
         .warningCaption = "Warning",
+        .questionCaption = "Warning",
         .closeCaption = "ZEB RAMP",
         .fileMissing = "Can't find file or File is unknown type!",
         .fileUnknownType = "Can't find file or File is unknown type!",

@@ -4,6 +4,7 @@ const MessageTexts& MessageTexts::chinese() {
     static const MessageTexts texts{
         .errorCaption = "錯誤訊息視窗",
         .warningCaption = "警告訊息視窗",
+        .questionCaption = "Warning",
         .closeCaption = "ZEB RAMP",
         .fileMissing = "檔案不存在，無法開啟",
         .fileUnknownType = "檔案格式錯誤，無法開啟",
