@@ -120,6 +120,17 @@ Browser::Browser(QWidget* parent) : QWidget(parent) {
     });
 }
 
+// A report may still be loading when its window goes. The page is stopped and taken down first,
+// while its view and this control are whole, and what it reports on the way out reaches neither.
+Browser::~Browser() {
+    if (!view_)
+        return;
+    view_->disconnect(this);
+    QWebEnginePage* page = view_->page();
+    page->triggerAction(QWebEnginePage::Stop);
+    delete page;
+}
+
 void Browser::load(const QUrl& address) {
     address_ = address;
     if (home_.isEmpty())

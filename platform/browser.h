@@ -17,6 +17,7 @@ class Browser : public QWidget {
     Q_OBJECT
 public:
     explicit Browser(QWidget* parent = nullptr);
+    ~Browser() override;
 
     void navigate(const QString& localPath);
     // An address as typed: a path of this machine or a web address.

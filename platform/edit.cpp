@@ -152,6 +152,9 @@ void Edit::inputMethodEvent(QInputMethodEvent* event) {
 
 void Edit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    // A window that hides or closes passes its focus on as a Tab would; the user left nothing.
+    if (!isVisible())
+        return;
     switch (event->reason()) {
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:

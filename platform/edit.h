@@ -34,7 +34,7 @@ signals:
     // A key was pressed while the edit had the focus, before the edit handled it.
     void keyDown(int key);
     // The user moved the focus away (Tab, click, shortcut); not sent when our own box, a menu or
-    // another window takes the focus.
+    // another window takes the focus, nor when the edit's window hides or closes.
     void exited();
     void clicked();
     void mouseUp();

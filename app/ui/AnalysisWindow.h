@@ -1,7 +1,8 @@
 #pragma once
 // What the on-ramp and off-ramp windows share: the upper area with the shortcut combo, the
-// level-of-service tabs and the chart tab, the case area on the right, the report browser below,
-// the mode and help menus, and the child side of the frame's command contract.
+// level-of-service tabs and the chart tab, the case area on the right with the sections each
+// window gives, the report browser below, the mode and help menus with the help, about and
+// sketch windows, and the child side of the frame's command contract.
 #include <QString>
 #include <QWidget>
 #include <vector>

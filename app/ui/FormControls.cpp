@@ -24,13 +24,12 @@ platform::Edit* makeNumberEdit(QWidget* parent, const char* name, const QString&
     return edit;
 }
 
-platform::UpDown* makeUpDown(const char* name, int min, int max, int position, bool bound,
-                             platform::Edit* edit) {
+platform::UpDown* makeUpDown(const char* name, int min, int max, bool bound, platform::Edit* edit) {
     auto* upDown = new platform::UpDown;
     upDown->setObjectName(name);
     upDown->setMin(min);
     upDown->setMax(max);
-    upDown->setPosition(position);
+    upDown->setPosition(min);
     if (bound)
         upDown->setAssociate(edit);
     return upDown;

@@ -19,9 +19,9 @@ platform::Edit* makeEdit(QWidget* parent, const char* name, const QString& text,
 // Numbers are short; their labels get the room.
 platform::Edit* makeNumberEdit(QWidget* parent, const char* name, const QString& text,
                                int maxLength);
-// An up-down for beside its edit; a bound one writes its position into the edit.
-platform::UpDown* makeUpDown(const char* name, int min, int max, int position, bool bound,
-                             platform::Edit* edit);
+// An up-down for beside its edit, at its minimum; a bound one writes each later position into the
+// edit.
+platform::UpDown* makeUpDown(const char* name, int min, int max, bool bound, platform::Edit* edit);
 // The edit with its up-down at its right, in one cell.
 QWidget* withUpDown(platform::Edit* edit, platform::UpDown* upDown);
 // A result label.

@@ -67,6 +67,7 @@ TChiForm::TChiForm(QWidget* parent)
     buildDesignLevel();
     buildInnerFlow();
     buildResults();
+    positionUpDowns(kNew);
     btn_com->setGeometry(365, 630, 340, 25);
     connect(btn_com, &QPushButton::clicked, this,
             [this] { platform::guarded([this] { btn_comClick(); }); });
@@ -133,8 +134,8 @@ void TChiForm::buildGeometry() {
     edt_vffw = makeNumberEdit(gbox_geo, "edt_vffw", kNew.edt_vffw, 4);
     edt_vffp = makeNumberEdit(gbox_geo, "edt_vffp", kNew.edt_vffp, 4);
     cbo_limit = makeList(gbox_geo, "cbo_limit", OnRampCase::speedLimits, kNew.cbo_limit);
-    UD_lannum = makeUpDown("UD_lannum", 2, 6, 2, true, edt_lannum);
-    UD_vfpcu = makeUpDown("UD_vfpcu", 10, 100, 15, false, edt_vfpcu);
+    UD_lannum = makeUpDown("UD_lannum", 2, 6, true, edt_lannum);
+    UD_vfpcu = makeUpDown("UD_vfpcu", 10, 100, false, edt_vfpcu);
     int row = 0;
     for (auto [text, edit] :
          {std::pair<const QString&, QWidget*>{t.edt_lannum, withUpDown(edt_lannum, UD_lannum)},
@@ -168,10 +169,10 @@ void TChiForm::buildFlowData() {
     medt_vrp15 = makeNumberEdit(gbox_flowdata, "medt_vrp15", kNew.medt_vrp15, 5);
     edt_vfhea = makeNumberEdit(gbox_flowdata, "edt_vfhea", kNew.edt_vfhea, 3);
     edt_vrhea = makeNumberEdit(gbox_flowdata, "edt_vrhea", kNew.edt_vrhea, 3);
-    UD_vfPHF = makeUpDown("UD_vfPHF", 25, 100, 90, false, edt_vfPHF);
-    UD_vrPHF = makeUpDown("UD_vrPHF", 25, 100, 90, false, edt_vrPHF);
-    UD_vfhea = makeUpDown("UD_vfhea", 0, 100, 20, true, edt_vfhea);
-    UD_vrhea = makeUpDown("UD_vrhea", 0, 100, 20, true, edt_vrhea);
+    UD_vfPHF = makeUpDown("UD_vfPHF", 25, 100, false, edt_vfPHF);
+    UD_vrPHF = makeUpDown("UD_vrPHF", 25, 100, false, edt_vrPHF);
+    UD_vfhea = makeUpDown("UD_vfhea", 0, 100, true, edt_vfhea);
+    UD_vrhea = makeUpDown("UD_vrhea", 0, 100, true, edt_vrhea);
     grid->addWidget(wrappedCaption(t.colMain), 0, 1, Qt::AlignCenter);
     grid->addWidget(wrappedCaption(t.colRamp), 0, 2, Qt::AlignCenter);
     const std::tuple<const QString&, QWidget*, QWidget*> rows[] = {
@@ -233,9 +234,9 @@ void TChiForm::buildInnerFlow() {
     edt_heavy_percent =
         makeNumberEdit(gbox_innerflow, "edt_heavy_percent", kNew.edt_heavy_percent, 3);
     edt_rate = makeNumberEdit(gbox_innerflow, "edt_rate", kNew.edt_rate, 3);
-    UD_small_percent = makeUpDown("UD_small_percent", 0, 100, 60, true, edt_small_percent);
-    UD_heavy_percent = makeUpDown("UD_heavy_percent", 0, 100, 75, true, edt_heavy_percent);
-    UD_rate = makeUpDown("UD_rate", 0, 100, 85, true, edt_rate);
+    UD_small_percent = makeUpDown("UD_small_percent", 0, 100, true, edt_small_percent);
+    UD_heavy_percent = makeUpDown("UD_heavy_percent", 0, 100, true, edt_heavy_percent);
+    UD_rate = makeUpDown("UD_rate", 0, 100, true, edt_rate);
     int row = 0;
     for (auto [text, edit] :
          {std::pair<const QString&, QWidget*>{t.edt_small_percent,

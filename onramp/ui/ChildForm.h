@@ -117,6 +117,8 @@ protected:
     void stackSections(int top) override;
 
 private:
+    // The up-downs at the positions the case's texts give.
+    void positionUpDowns(const OnRampCase& c);
     void FormCreate();
     void buildSiteDescription();
     void buildGeometry();

@@ -63,6 +63,11 @@ std::vector<EditBinding> editBindings(const TChiForm& w) {
             {&OnRampCase::edt_heavy_percent, w.edt_heavy_percent, w.UD_heavy_percent}};
 }
 
+int positionOf(const EditBinding& binding, const QString& text) {
+    return binding.scale ? int(platform::decimalCeiling(text, binding.scale))
+                         : platform::textToInt(text);
+}
+
 std::vector<std::pair<QString OnRampResults::*, QLabel*>> resultLabels(const TChiForm& w) {
     return {{&OnRampResults::lab_Qfc1, w.lab_Qfc1},
             {&OnRampResults::lab_Qft, w.lab_Qft},
@@ -120,13 +125,17 @@ void TChiForm::showCase(const OnRampCase& c, const OnRampResults& results) {
         const QString& text = c.*binding.text;
         binding.edit->setText(text);
         if (binding.upDown)
-            binding.upDown->setPosition(binding.scale
-                                            ? int(platform::decimalCeiling(text, binding.scale))
-                                            : platform::textToInt(text));
+            binding.upDown->setPosition(positionOf(binding, text));
     }
     showResults(results);
     for (const auto& [text, combo] : caseCombos(*this))
         combo->setCurrentIndex(combo->findText(c.*text));
+}
+
+void TChiForm::positionUpDowns(const OnRampCase& c) {
+    for (const EditBinding& binding : editBindings(*this))
+        if (binding.upDown)
+            binding.upDown->setPosition(positionOf(binding, c.*binding.text));
 }
 
 bool TChiForm::SaveProjectFile(const QString& path) {

@@ -66,10 +66,12 @@ void setRange(NumericField& field, const FieldTexts& texts, double lower, double
     field.upper = FieldBound{upper, kind, texts.upper};
 }
 
-void setUpDown(NumericField& field, platform::UpDown* upDown, int position, bool free = false,
-               double scale = 1, int digits = 0) {
+// The fields are described while the window shows a new case, so the up-down's position then is
+// the one a refusal goes back to.
+void setUpDown(NumericField& field, platform::UpDown* upDown, bool free = false, double scale = 1,
+               int digits = 0) {
     field.upDown = upDown;
-    field.defaultPosition = position;
+    field.defaultPosition = upDown->Position();
     field.freeUpDown = free;
     field.scale = scale;
     field.digits = digits;
@@ -151,7 +153,7 @@ void describeFactor(TChiForm& w, InputProtocol& p, bool main) {
     NumericField field = describe(factor, own, "0.9", true);
     setRange(field, own, 0.25, 1.0, FieldBound::Decimal);
     field.recommended = RecommendedRange{0.75, std::nullopt, own.question, "0.90"};
-    setUpDown(field, upDown, 90, true, 0.01, 4);
+    setUpDown(field, upDown, true, 0.01, 4);
     field.changedFlag = main ? 0 : 1;
     auto writeRate = [=] { rate->setText(peakRateFromFlow(flow->text(), factor->text(), 6)); };
     field.resetCompanions = writeRate;
@@ -190,7 +192,7 @@ void describeHeavyShare(InputProtocol& p, platform::Edit* edit, const FieldTexts
     NumericField field = describe(edit, texts, reset, false);
     setRange(field, texts, 0, 100, FieldBound::Integer);
     field.recommended = RecommendedRange{15, 30, texts.question, reset};
-    setUpDown(field, upDown, platform::textToInt(reset));
+    setUpDown(field, upDown);
     field.accept = [=](bool answeredYes) {
         if (answeredYes)
             upDown->setPosition(int(platform::decimalCeiling(edit->text(), 1)));
@@ -212,7 +214,7 @@ void describePercent(InputProtocol& p, platform::Edit* edit, const FieldTexts& t
                      platform::UpDown* upDown, const QString& reset) {
     NumericField field = describe(edit, texts, reset, false);
     setRange(field, texts, 0, 100, FieldBound::Integer);
-    setUpDown(field, upDown, platform::textToInt(reset));
+    setUpDown(field, upDown);
     setHelp(field, 10002, 50052);
     p.addNumeric(std::move(field));
 }
@@ -232,7 +234,7 @@ void attachOnRampFields(TChiForm& w, InputProtocol& p) {
 
     NumericField lanes = describe(w.edt_lannum, texts.edt_lannum, newCase.edt_lannum, false);
     setRange(lanes, texts.edt_lannum, 2, 6, FieldBound::Integer);
-    setUpDown(lanes, w.UD_lannum, platform::textToInt(newCase.edt_lannum));
+    setUpDown(lanes, w.UD_lannum);
     TChiForm* win = &w;
     lanes.resetCompanions = [win] { sharesByLanes(*win, 2); };
     lanes.accept = [win](bool) {
@@ -245,7 +247,7 @@ void attachOnRampFields(TChiForm& w, InputProtocol& p) {
 
     NumericField pce = describe(w.edt_vfpcu, texts.edt_vfpcu, newCase.edt_vfpcu, true);
     setRange(pce, texts.edt_vfpcu, 1.0, 10.0, FieldBound::Decimal);
-    setUpDown(pce, w.UD_vfpcu, int(platform::decimalCeiling(newCase.edt_vfpcu, 10)), true, 0.1, 3);
+    setUpDown(pce, w.UD_vfpcu, true, 0.1, 3);
     pce.changedFlag = 2;
     pce.accept = [win](bool) {
         win->UD_vfpcu->setPosition(int(platform::decimalCeiling(win->edt_vfpcu->text(), 10)));

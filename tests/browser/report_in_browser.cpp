@@ -6,6 +6,7 @@
 #include "onramp/ui/ChildForm.h"
 #include "platform/browser.h"
 #include "support/FrameEnvironment.h"
+#include "support/Patience.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,9 +27,7 @@ QVariant evaluate(QWebEnginePage* page, const QString& script) {
         result = value;
         done = true;
     });
-    for (int i = 0; i < 500 && !done; ++i)
-        QTest::qWait(10);
-    return result;
+    return QTest::qWaitFor([&] { return done; }, kPatienceMs) ? result : QVariant();
 }
 
 } // namespace
@@ -45,10 +46,13 @@ TEST(ReportInBrowser, ShowsTheChineseReportWithItsWatermarkAndPrintsIt) {
     auto* window = new TChiForm;
     QSignalSpy loaded(window->CppWeb, &platform::Browser::loadFinished);
     frame.AddAnalysisWindow(window);
-    ASSERT_TRUE(loaded.count() > 0 || loaded.wait(20000));
-    // The window navigates more than once while it is made; wait for the page to settle.
-    while (loaded.wait(1000)) {
-    }
+    // The window navigates more than once while it is made; the loads it replaced end unfinished.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::any_of(loaded.begin(), loaded.end(),
+                               [](const QList<QVariant>& args) { return args.at(0).toBool(); });
+        },
+        kPatienceMs));
     QWebEnginePage* page = window->CppWeb->view()->page();
 
     const QString text = evaluate(page, "document.body.innerText").toString();
@@ -61,7 +65,7 @@ TEST(ReportInBrowser, ShowsTheChineseReportWithItsWatermarkAndPrintsIt) {
     const QString pdf = env.sandbox.root() + "/report.pdf";
     QSignalSpy printed(page, &QWebEnginePage::pdfPrintingFinished);
     page->printToPdf(pdf);
-    ASSERT_TRUE(printed.wait(20000));
+    ASSERT_TRUE(printed.count() > 0 || printed.wait(kPatienceMs));
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5).startsWith("%PDF"));

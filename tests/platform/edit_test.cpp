@@ -1,4 +1,5 @@
 #include "platform/edit.h"
+#include "support/Patience.h"
 
 #include <QAction>
 #include <QApplication>
@@ -312,6 +313,7 @@ TEST(Edit, ExitedOnlyWhenTheUserMovesTheFocus) {
     };
     for (const auto& c : cases) {
         Edit edit;
+        edit.show();
         QSignalSpy exited(&edit, &Edit::exited);
         QFocusEvent out(QEvent::FocusOut, c.reason);
         QApplication::sendEvent(&edit, &out);
@@ -328,7 +330,7 @@ TEST(Edit, ExitedByTabAndClickButNotByAnotherWindow) {
     layout->addWidget(second);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kPatienceMs));
     QSignalSpy firstExited(first, &Edit::exited);
     QSignalSpy secondExited(second, &Edit::exited);
 
@@ -344,9 +346,30 @@ TEST(Edit, ExitedByTabAndClickButNotByAnotherWindow) {
     QWidget other;
     other.show();
     other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other, kPatienceMs));
     EXPECT_FALSE(first->hasFocus());
     EXPECT_EQ(firstExited.count(), 1);
+}
+
+// A closing child window hands its focus on as a Tab would; its edits were not left by the user.
+TEST(Edit, NotExitedWhenItsWindowCloses) {
+    QWidget window;
+    auto* child = new QWidget(&window);
+    auto* inside = new Edit(child);
+    (new QVBoxLayout(child))->addWidget(inside);
+    auto* outside = new Edit(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(child);
+    layout->addWidget(outside);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kPatienceMs));
+    QSignalSpy exited(inside, &Edit::exited);
+
+    inside->setFocus();
+    child->close();
+    EXPECT_TRUE(outside->hasFocus());
+    EXPECT_EQ(exited.count(), 0);
 }
 
 TEST(Edit, ClickedAtTheLeftPressAndMouseUpAtEveryRelease) {

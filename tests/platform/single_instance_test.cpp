@@ -1,5 +1,6 @@
 #include "platform/single_instance.h"
 
+#include "support/Patience.h"
 #include "support/Sandbox.h"
 
 #include <QDeadlineTimer>
@@ -29,13 +30,13 @@ public:
         process_.waitForFinished();
     }
     QByteArray nextLine() {
-        const QDeadlineTimer deadline(3000);
+        const QDeadlineTimer deadline(kPatienceMs);
         while (!process_.canReadLine() && !deadline.hasExpired())
             process_.waitForReadyRead(int(deadline.remainingTime()));
         return process_.readLine().trimmed();
     }
     int exitCode() {
-        process_.waitForFinished(3000);
+        process_.waitForFinished(kPatienceMs);
         return process_.state() == QProcess::NotRunning ? process_.exitCode() : -1;
     }
     void crash() {

@@ -1,5 +1,6 @@
 #include "platform/edit.h"
 #include "platform/updown.h"
+#include "support/Patience.h"
 
 #include <QHBoxLayout>
 #include <QSignalSpy>
@@ -151,7 +152,7 @@ TEST(UpDown, ClickingAnArrowStepsAndPutsTheFocusInTheBoundEdit) {
     upDown->setPosition(50);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kPatienceMs));
     EXPECT_EQ(upDown->width(), 17);
     EXPECT_EQ(upDown->height(), edit->height());
     other->setFocus();

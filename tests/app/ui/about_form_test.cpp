@@ -1,5 +1,6 @@
 #include "app/core/Edition.h"
 #include "app/ui/AboutForm.h"
+#include "support/Patience.h"
 #include "support/RecordingMessages.h"
 #include "support/RecordingShell.h"
 
@@ -56,7 +57,7 @@ TEST_F(AboutFormTest, OkEnterAndTheCloseBoxAllCloseIt) {
     for (const auto& [how, dismiss] : ways) {
         SCOPED_TRACE(how);
         box.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box, kPatienceMs));
         dismiss(box);
         EXPECT_FALSE(box.isVisible());
     }

@@ -1,6 +1,7 @@
 #include "app/ui/ChoiceForm.h"
 #include "app/ui/Main.h"
 #include "support/FrameEnvironment.h"
+#include "support/Patience.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -45,7 +46,7 @@ protected:
         frame.is_opening = 0;
         QTimer::singleShot(0, &dialog, [&] {
             dialog.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, kPatienceMs));
             analyst();
         });
         dialog.exec();
@@ -173,7 +174,7 @@ TEST_F(ChoiceFormTest, KeepsItsSizeAndTabOrderInBothEditions) {
         setEdition(e);
         TChoForm form;
         form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form, kPatienceMs));
         EXPECT_EQ(form.size(), QSize(273, 211));
         EXPECT_EQ(form.radgro_anatype->ItemIndex(), 0);
         EXPECT_EQ(form.focusWidget(), form.btn_ok);

@@ -4,6 +4,7 @@
 #include "platform/messages.h"
 #include "platform/single_instance.h"
 #include "support/FrameEnvironment.h"
+#include "support/Patience.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -180,7 +181,7 @@ TEST_F(MainFormTest, SecondCopyBringsTheFirstToTheFrontAndLeavesItsReportsAlone)
 
     TMainForm second;
     EXPECT_TRUE(second.endsAtOnce());
-    EXPECT_TRUE(activated.wait(2000) || activated.count() == 1);
+    EXPECT_TRUE(activated.count() == 1 || activated.wait(kPatienceMs));
     EXPECT_TRUE(QFile::exists(sandbox.tempReportFolder() + "/101010.htm"));
 
     // The other edition has its own title and so its own guard.
@@ -282,8 +283,7 @@ TEST_F(MainFormTest, FirstPaintShowsTheStartDialogOnce) {
     frame.showStartDialog = [&] { ++shown; };
     frame.show();
     frame.repaint();
-    for (int i = 0; i < 100 && shown == 0; ++i)
-        QTest::qWait(10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown > 0; }, kPatienceMs));
     frame.repaint();
     QTest::qWait(10);
     EXPECT_EQ(shown, 1);

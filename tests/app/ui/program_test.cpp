@@ -1,4 +1,5 @@
 // The real programs, started as a user starts them (without a screen).
+#include "support/Patience.h"
 #include "support/Sandbox.h"
 
 #include <QFile>
@@ -28,19 +29,18 @@ TEST(Program, ASecondCopyOfAnEditionEndsAtOnceAndLeavesTheFirstsReports) {
     first.setProcessEnvironment(environmentOf(sandbox));
     first.setWorkingDirectory(sandbox.work());
     first.start(TESSARO_BIN_DIR "/entessaro", {});
-    ASSERT_TRUE(first.waitForStarted(5000));
+    ASSERT_TRUE(first.waitForStarted(kPatienceMs));
     // The first copy makes the missing report folder after it took its guard; from then on it
     // deletes nothing there.
-    for (int i = 0; i < 500 && !QFileInfo(sandbox.tempReportFolder()).isDir(); ++i)
-        QTest::qWait(10);
-    ASSERT_TRUE(QFileInfo(sandbox.tempReportFolder()).isDir());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(sandbox.tempReportFolder()).isDir(); },
+                                kPatienceMs));
     sandbox.write("cache/DUVAK Temp/F_temp/759.htm", "first copy's page");
 
     QProcess second;
     second.setProcessEnvironment(environmentOf(sandbox));
     second.setWorkingDirectory(sandbox.work());
     second.start(TESSARO_BIN_DIR "/entessaro", {});
-    ASSERT_TRUE(second.waitForFinished(10000));
+    ASSERT_TRUE(second.waitForFinished(kPatienceMs));
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(first.state(), QProcess::Running);
     EXPECT_TRUE(QFile::exists(sandbox.tempReportFolder() + "/759.htm"));
@@ -57,7 +57,7 @@ TEST(Program, AnExceptionInAHandlerIsShownAndTheProgramGoesOn) {
     env.insert("QT_QPA_PLATFORM", "offscreen");
     probe.setProcessEnvironment(env);
     probe.start(TESSARO_BIN_DIR "/exception_probe", {});
-    ASSERT_TRUE(probe.waitForFinished(10000));
+    ASSERT_TRUE(probe.waitForFinished(kPatienceMs));
     EXPECT_EQ(probe.exitCode(), 0);
     EXPECT_EQ(probe.readAllStandardOutput().trimmed(),
               "loop went on\nbox: 'x' is not a valid integer value. | ZEB-Tessaro");

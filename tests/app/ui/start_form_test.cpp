@@ -2,6 +2,7 @@
 #include "app/ui/SttForm.h"
 #include "platform/codepage.h"
 #include "support/FrameEnvironment.h"
+#include "support/Patience.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -66,7 +67,7 @@ public:
     int run(TStartForm& form, const std::function<void()>& analyst) {
         QTimer::singleShot(0, &form, [&] {
             form.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&form, kPatienceMs));
             analyst();
             // A dialog still open after the analyst's part is dismissed, and so noted.
             if (form.isVisible()) {
@@ -347,7 +348,7 @@ TEST_F(StartFormTest, TheHintShowsItemsOf45BytesWhole) {
     writeRecentFile({bytes44, bytes45, wide});
     TStartForm form;
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kPatienceMs));
     chooseOpen(form);
     struct Case {
         int selected;
@@ -372,7 +373,7 @@ TEST_F(StartFormTest, KeepsItsSizeAndTabOrderInBothEditions) {
         setEdition(e);
         TStartForm form;
         form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form, kPatienceMs));
         EXPECT_EQ(form.size(), QSize(368, 220));
         EXPECT_EQ(form.lit_files->size(), QSize(353, 65));
         EXPECT_EQ(form.focusWidget(), form.bbtn_ok);

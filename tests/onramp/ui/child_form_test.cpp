@@ -10,6 +10,7 @@
 #include "platform/file_panel.h"
 #include "platform/page_control.h"
 #include "support/OnRampFixture.h"
+#include "support/Patience.h"
 #include "support/RecordingBrowserCommands.h"
 #include "support/RecordingHelp.h"
 #include "support/RecordingShell.h"
@@ -144,6 +145,21 @@ TEST_F(ChildFormTest, ClosePromptAnswers) {
             EXPECT_TRUE(closeWindow(w));
         }
     }
+}
+
+// No closes the window as it stands: a value still being typed is not checked any more.
+TEST_F(ChildFormTest, ClosingWithNoLeavesATypedValueUnchecked) {
+    start();
+    TChiForm* w = open("RAMP1");
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get(), kPatienceMs));
+    w->medt_fflow->setFocus();
+    w->medt_fflow->selectAll();
+    QTest::keyClick(w->medt_fflow, Qt::Key_Backspace); // empty: refused at Enter or on leaving
+    env.messages.script = {Answer::No};
+    EXPECT_TRUE(closeWindow(w));
+    ASSERT_EQ(env.messages.boxes.size(), 1u);
+    EXPECT_EQ(env.messages.boxes[0].text, "您要將變更儲存到RAMP1嗎？");
 }
 
 TEST_F(ChildFormTest, EnglishPromptIsFixed) {
@@ -291,7 +307,7 @@ TEST_F(ChildFormTest, WheelScrollsTheCaseAreaOnlyWhileItHasTheFocus) {
     TChiForm* w = open("RAMP1");
     frame->resize(1024, 700);
     frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get(), kPatienceMs));
     QScrollBar* bar = w->sbox_data->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     w->edt_anaman->setFocus();

@@ -5,6 +5,7 @@
 #include "platform/page_control.h"
 #include "platform/updown.h"
 #include "support/OnRampFixture.h"
+#include "support/Patience.h"
 #include "support/RecordingHelp.h"
 
 #include <QAction>
@@ -29,7 +30,7 @@ protected:
         start(e);
         w = open("RAMP1");
         frame->activateWindow();
-        QTest::qWaitForWindowActive(frame.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get(), kPatienceMs));
         env.messages.boxes.clear();
         env.messages.beeps.clear();
     }
