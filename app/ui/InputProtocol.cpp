@@ -94,12 +94,12 @@ void InputProtocol::addNumeric(NumericField field) {
                 [this, ud = f->upDown] { platform::guarded([&] { upDownClick(ud); }); });
 }
 
-void InputProtocol::addSiteText(platform::Edit* edit, int helpZh, int helpEn) {
-    siteTexts_.push_back({edit, helpZh, helpEn});
+void InputProtocol::addSiteText(platform::Edit* edit, int help) {
+    siteTexts_.push_back({edit, help});
     connectEdit(edit);
 }
 
-void InputProtocol::addDatePicker(QDateEdit* picker, int helpZh, int helpEn) {
+void InputProtocol::addDatePicker(QDateEdit* picker, int topic) {
     connect(picker, &QDateEdit::dateChanged, this, [this] {
         platform::guarded([this] {
             window_.date_changed = 1;
@@ -107,10 +107,10 @@ void InputProtocol::addDatePicker(QDateEdit* picker, int helpZh, int helpEn) {
             window_.WriteReport();
         });
     });
-    picker->installEventFilter(new HelpKeyFilter(picker, [=, this] { help(helpZh, helpEn); }));
+    picker->installEventFilter(new HelpKeyFilter(picker, [=, this] { help(topic); }));
 }
 
-void InputProtocol::addCombo(QComboBox* combo, int helpZh) {
+void InputProtocol::addCombo(QComboBox* combo, int topic) {
     connect(combo, &QComboBox::activated, this, [this] {
         platform::guarded([this] {
             window_.design_changed = 1;
@@ -118,8 +118,7 @@ void InputProtocol::addCombo(QComboBox* combo, int helpZh) {
             recalculateAndReport();
         });
     });
-    // The lists have no help topic in English.
-    combo->installEventFilter(new HelpKeyFilter(combo, [=, this] { help(helpZh, 0); }));
+    combo->installEventFilter(new HelpKeyFilter(combo, [=, this] { help(topic); }));
 }
 
 NumericField* InputProtocol::fieldOf(platform::Edit* edit) {
@@ -139,7 +138,7 @@ void InputProtocol::keyDown(platform::Edit* edit, int key) {
             }
         }
         if (key == Qt::Key_F1)
-            help(field->helpZh, field->helpEn);
+            help(field->help);
         return;
     }
     for (const SiteText& site : siteTexts_) {
@@ -151,7 +150,7 @@ void InputProtocol::keyDown(platform::Edit* edit, int key) {
                 window_.WriteReport();
         }
         if (key == Qt::Key_F1)
-            help(site.helpZh, site.helpEn);
+            help(site.help);
     }
 }
 
@@ -266,8 +265,7 @@ void InputProtocol::recalculateAndReport() {
     window_.WriteReport();
 }
 
-void InputProtocol::help(int helpZh, int helpEn) {
-    const int id = isEnglish() ? helpEn : helpZh;
-    if (id != 0)
-        platform::help().show(window_.help_path, platform::HelpCommand::Context, id);
+void InputProtocol::help(int topic) {
+    if (topic != 0)
+        platform::help().show(window_.help_path, platform::HelpCommand::Context, topic);
 }

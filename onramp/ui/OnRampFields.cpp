@@ -5,6 +5,7 @@
 #include "app/core/PeakRates.h"
 #include "app/ui/InputProtocol.h"
 #include "forms/OnRampFieldTexts.h"
+#include "forms/OnRampHelpTopics.h"
 #include "onramp/ui/ChildForm.h"
 #include "platform/edit.h"
 #include "platform/numbers.h"
@@ -48,6 +49,10 @@ const OnRampFieldTexts& fieldTexts() {
     return forEdition<OnRampFieldTexts>();
 }
 
+const OnRampHelpTopics& topics() {
+    return forEdition<OnRampHelpTopics>();
+}
+
 NumericField describe(platform::Edit* edit, const FieldTexts& texts, const QString& reset,
                       bool point) {
     NumericField field;
@@ -78,11 +83,6 @@ void setUpDown(NumericField& field, platform::UpDown* upDown, bool free = false,
     upDown->setToolTip(field.edit->toolTip());
 }
 
-void setHelp(NumericField& field, int zh, int en) {
-    field.helpZh = zh;
-    field.helpEn = en;
-}
-
 // The flows of one side: the hourly flow and the peak 15-minute rate, coupled through the
 // side's peak hour factor; a refusal of either clears both and the side's demand read-outs.
 void describeFlows(TChiForm& w, InputProtocol& p, bool main) {
@@ -104,7 +104,7 @@ void describeFlows(TChiForm& w, InputProtocol& p, bool main) {
     hourly.accept = [=](bool) {
         rate->setText(peakRateFromFlow(flow->text(), factor->text(), main ? 6 : 5));
     };
-    setHelp(hourly, 10002, 50018);
+    hourly.help = topics().hourlyFlow;
 
     NumericField peak = describe(rate, main ? texts.medt_vfp15 : texts.medt_vrp15, "0", false);
     peak.recalculateAfterRefusal = false;
@@ -114,7 +114,7 @@ void describeFlows(TChiForm& w, InputProtocol& p, bool main) {
         heavy->setText("0");
     };
     peak.accept = [=](bool) { flow->setText(flowFromPeakRate(rate->text(), factor->text())); };
-    setHelp(peak, 10070, 0);
+    peak.help = topics().peakRate;
 
     if (forEdition<EditionProfile>().crossChecksFlows) {
         TChiForm* win = &w;
@@ -162,7 +162,7 @@ void describeFactor(TChiForm& w, InputProtocol& p, bool main) {
         writeRate();
     };
     field.upDownCouplings = writeRate;
-    setHelp(field, 10071, 50047);
+    field.help = topics().peakHourFactor;
 
     if (forEdition<EditionProfile>().crossChecksFlows) {
         TChiForm* win = &w;
@@ -197,16 +197,16 @@ void describeHeavyShare(InputProtocol& p, platform::Edit* edit, const FieldTexts
         if (answeredYes)
             upDown->setPosition(int(platform::decimalCeiling(edit->text(), 1)));
     };
-    setHelp(field, 10002, 50052);
+    field.help = topics().heavyShare;
     p.addNumeric(std::move(field));
 }
 
 void describeFactorField(InputProtocol& p, platform::Edit* edit, const FieldTexts& texts,
-                         const QString& reset, int helpZh) {
+                         const QString& reset) {
     NumericField field = describe(edit, texts, reset, true);
     // The messages say 0.01, the test has always been 0.009.
     setRange(field, texts, 0.009, 1.0, FieldBound::Decimal);
-    setHelp(field, helpZh, 50053);
+    field.help = topics().adjustmentFactor;
     p.addNumeric(std::move(field));
 }
 
@@ -215,7 +215,7 @@ void describePercent(InputProtocol& p, platform::Edit* edit, const FieldTexts& t
     NumericField field = describe(edit, texts, reset, false);
     setRange(field, texts, 0, 100, FieldBound::Integer);
     setUpDown(field, upDown);
-    setHelp(field, 10002, 50052);
+    field.help = topics().innerShare;
     p.addNumeric(std::move(field));
 }
 
@@ -241,7 +241,7 @@ void attachOnRampFields(TChiForm& w, InputProtocol& p) {
         sharesByLanes(*win, platform::textToInt(win->edt_lannum->text()));
     };
     lanes.upDownCouplings = [win] { sharesByLanes(*win, win->UD_lannum->Position()); };
-    setHelp(lanes, 10002, 50018);
+    lanes.help = topics().lanes;
     w.UD_lannum->setToolTip(texts.lanesUpDownHint);
     p.addNumeric(std::move(lanes));
 
@@ -252,26 +252,31 @@ void attachOnRampFields(TChiForm& w, InputProtocol& p) {
     pce.accept = [win](bool) {
         win->UD_vfpcu->setPosition(int(platform::decimalCeiling(win->edt_vfpcu->text(), 10)));
     };
-    setHelp(pce, 10066, 50053);
+    pce.help = topics().pce;
     p.addNumeric(std::move(pce));
 
-    describeFactorField(p, w.edt_vffw, texts.edt_vffw, newCase.edt_vffw, 10002);
-    describeFactorField(p, w.edt_vffp, texts.edt_vffp, newCase.edt_vffp, 10002);
+    describeFactorField(p, w.edt_vffw, texts.edt_vffw, newCase.edt_vffw);
+    describeFactorField(p, w.edt_vffp, texts.edt_vffp, newCase.edt_vffp);
     describePercent(p, w.edt_small_percent, texts.edt_small_percent, w.UD_small_percent,
                     newCase.edt_small_percent);
     describePercent(p, w.edt_heavy_percent, texts.edt_heavy_percent, w.UD_heavy_percent,
                     newCase.edt_heavy_percent);
     describePercent(p, w.edt_rate, texts.edt_rate, w.UD_rate, newCase.edt_rate);
 
-    const std::pair<platform::Edit*, int> sites[] = {
-        {w.edt_anaman, 50008},  {w.edt_compan, 50009},     {w.edt_jurisdict, 50010},
-        {w.edt_anatime, 50011}, {w.edt_FD, 50012},         {w.edt_junction, 50013},
-        {w.edt_anayear, 50015}, {w.edt_prodescript, 50016}};
-    for (const auto& [edit, helpEn] : sites)
-        p.addSiteText(edit, 10002, helpEn);
-    p.addDatePicker(w.DateTimePicker, 10002, 50014);
+    const OnRampHelpTopics& help = topics();
+    const std::pair<platform::Edit*, int> sites[] = {{w.edt_anaman, help.edt_anaman},
+                                                     {w.edt_compan, help.edt_compan},
+                                                     {w.edt_jurisdict, help.edt_jurisdict},
+                                                     {w.edt_anatime, help.edt_anatime},
+                                                     {w.edt_FD, help.edt_FD},
+                                                     {w.edt_junction, help.edt_junction},
+                                                     {w.edt_anayear, help.edt_anayear},
+                                                     {w.edt_prodescript, help.edt_prodescript}};
+    for (const auto& [edit, topic] : sites)
+        p.addSiteText(edit, topic);
+    p.addDatePicker(w.DateTimePicker, help.DateTimePicker);
     for (QComboBox* combo : {w.cbo_lev, w.cbo_lev2, w.cbo_limit}) {
         combo->setToolTip(texts.comboHint);
-        p.addCombo(combo, 10002);
+        p.addCombo(combo, help.lists);
     }
 }

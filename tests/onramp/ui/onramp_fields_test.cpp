@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTest>
@@ -348,17 +349,25 @@ TEST_F(OnRampFieldsTest, EnterWithoutAChangeDoesNothingAndF1OpensTheFieldsHelp) 
 }
 
 // What the editions have beside their words: the level tabs' name, the lanes' up-down hint, the
-// caption after the level digit, and help on the drop-down lists.
-TEST_F(OnRampFieldsTest, EditionsDifferInTabsNameHintsLevelCaptionAndListHelp) {
+// caption after the level digit, and the help topics of F1 (none for some English inputs).
+TEST_F(OnRampFieldsTest, EditionsDifferInTabsNameHintsLevelCaptionAndHelpTopics) {
     const struct {
         Edition edition;
         const char* tabsName;
         const char* lanesUpDownHint;
         QStringList levelCaptions;
-        int listHelpRequests;
+        std::vector<int> helpTopics; // in inputs below, where F1 opens one
     } cases[] = {
-        {Edition::Chinese, "page_los1", "主線車道數範圍2 ～6", {"設計服務水準", "級"}, 1},
-        {Edition::English, "page_los", "Number of Mainlanes(N) Range:2 ～6 ", {"Design LOS"}, 0},
+        {Edition::Chinese,
+         "page_los1",
+         "主線車道數範圍2 ～6",
+         {"設計服務水準", "級"},
+         {10002, 10071, 10070, 10002, 10002}},
+        {Edition::English,
+         "page_los",
+         "Number of Mainlanes(N) Range:2 ～6 ",
+         {"Design LOS"},
+         {50047, 50009, 50014}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tabsName);
@@ -370,10 +379,14 @@ TEST_F(OnRampFieldsTest, EditionsDifferInTabsNameHintsLevelCaptionAndListHelp) {
         for (QLabel* label : w->gbox_lev->findChildren<QLabel*>())
             levelCaptions << label->text();
         EXPECT_EQ(levelCaptions, c.levelCaptions);
-        QTest::keyClick(w->cbo_limit, Qt::Key_F1);
-        ASSERT_EQ(int(help.requests.size()), c.listHelpRequests);
-        if (c.listHelpRequests)
-            EXPECT_EQ(help.requests[0].contextId, 10002);
+        QWidget* inputs[] = {w->cbo_limit, w->edt_vrPHF, w->medt_vrp15, w->edt_compan,
+                             w->DateTimePicker};
+        for (QWidget* input : inputs)
+            QTest::keyClick(input, Qt::Key_F1);
+        std::vector<int> topics;
+        for (const auto& request : help.requests)
+            topics.push_back(request.contextId);
+        EXPECT_EQ(topics, c.helpTopics);
     }
 }
 
