@@ -11,8 +11,6 @@ struct MainFormTexts {
     int clientHeight;
     int printButtonLeft;
     QString displayOfferText;
-    const char* exportItemName; // the object names of two File items
-    const char* previewItemName;
     ControlText FileMenu;
     ControlText FileNewItem;
     ControlText FileOpenItem;

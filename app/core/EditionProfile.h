@@ -11,8 +11,10 @@ struct EditionProfile {
     bool closePromptNamesTheCase; // the close prompt names the case between its two texts
     bool crossChecksFlows;        // main-line and ramp flows are checked against each other
     bool labelsLevelDigit;        // a caption follows the design level's digit list
-    const char* levelTabsName;    // the object name of the level tabs
-    QLocale::Language language;   // of the toolkit's texts and the calendar
+    const char* levelTabsName;    // the object names of the level tabs and two File items
+    const char* exportItemName;
+    const char* previewItemName;
+    QLocale::Language language; // of the toolkit's texts and the calendar
     QLocale::Territory territory;
     const char* dateFormat; // the short date of the date picker and the report
 

@@ -111,8 +111,8 @@ void TMainForm::buildMenus(const MainFormTexts& texts) {
     FileSaveAsItem = addItem(FileMenu, "FileSaveAsItem", texts.FileSaveAsItem);
     FileClose = addItem(FileMenu, "FileClose", texts.FileClose);
     FileMenu->addSeparator()->setObjectName("File_line1");
-    FileoOutItem = addItem(FileMenu, texts.exportItemName, texts.FileoOutItem);
-    FilePreview = addItem(FileMenu, texts.previewItemName, texts.FilePreview);
+    FileoOutItem = addItem(FileMenu, profile.exportItemName, texts.FileoOutItem);
+    FilePreview = addItem(FileMenu, profile.previewItemName, texts.FilePreview);
     FilePrintItem = addItem(FileMenu, "FilePrintItem", texts.FilePrintItem, QKeySequence("Ctrl+P"));
     if (profile.hasPrintSetupItem)
         FilePrintSetupItem = addItem(FileMenu, "FilePrintSetupItem", texts.FilePrintSetupItem);

@@ -8,8 +8,6 @@ const MainFormTexts& MainFormTexts::english() {
         .clientHeight = 622,
         .printButtonLeft = 248,
         .displayOfferText = "",
-        .exportItemName = "FileOutItem",
-        .previewItemName = "FilePreviewItem",
         .FileMenu = {"&File(&F)", ""},
         .FileNewItem = {"", ""},
         .FileOpenItem = {"&Open(&O)", ""},

@@ -8,8 +8,6 @@ const MainFormTexts& MainFormTexts::chinese() {
         .clientHeight = 390,
         .printButtonLeft = 245,
         .displayOfferText = "本軟體適用螢幕解析度為:1024*768，請問是否修改為適用螢幕解析度?",
-        .exportItemName = "FileoOutItem",
-        .previewItemName = "FilePreview",
         .FileMenu = {"檔案(&F)", ""},
         .FileNewItem = {"開新檔案(&N)", ""},
         .FileOpenItem = {"開啟舊檔(&O)", ""},
