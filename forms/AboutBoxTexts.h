@@ -9,9 +9,7 @@ struct AboutBoxTexts {
     QString legalNotice;
     QString updateCaption;
     QString updateRecord;
-};
 
-const AboutBoxTexts& aboutBoxTextsZh();
-const AboutBoxTexts& aboutBoxTextsEn();
-// The current edition's texts.
-const AboutBoxTexts& aboutBoxTexts();
+    static const AboutBoxTexts& chinese();
+    static const AboutBoxTexts& english();
+};

@@ -1,7 +1,6 @@
 #pragma once
 // Texts that both analysis windows share, per edition.
 #include <QString>
-#include <QStringList>
 
 struct AnalysisWindowTexts {
     QString lab_fast;
@@ -20,12 +19,10 @@ struct AnalysisWindowTexts {
     QString toAutomaticMessage;
     QString MMenu, M_Manual, M_Auto;
     QString HMenu, HContent, HIndex, HAbout;
-    QString shortcutBasicData, shortcutDesignLos, shortcutTop;
+    QString shortcutTop;
     QString closePromptBefore; // the prompt is before + display name + after
     QString closePromptAfter;
-    bool promptNamesTheCase;
-};
 
-const AnalysisWindowTexts& analysisWindowTextsZh();
-const AnalysisWindowTexts& analysisWindowTextsEn();
-const AnalysisWindowTexts& analysisWindowTexts();
+    static const AnalysisWindowTexts& chinese();
+    static const AnalysisWindowTexts& english();
+};

@@ -8,9 +8,7 @@ struct ChoFormTexts {
     QString items[2];     // on-ramp, off-ramp: the analysis kinds 0 and 1
     QString ok;
     QString cancel;
-};
 
-const ChoFormTexts& choFormTextsZh();
-const ChoFormTexts& choFormTextsEn();
-// The current edition's texts.
-const ChoFormTexts& choFormTexts();
+    static const ChoFormTexts& chinese();
+    static const ChoFormTexts& english();
+};

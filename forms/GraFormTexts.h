@@ -5,9 +5,7 @@
 struct GraFormTexts {
     QString caption;
     QString title; // until the first analysis window puts in its own
-};
 
-const GraFormTexts& graFormTextsZh();
-const GraFormTexts& graFormTextsEn();
-// The current edition's texts.
-const GraFormTexts& graFormTexts();
+    static const GraFormTexts& chinese();
+    static const GraFormTexts& english();
+};

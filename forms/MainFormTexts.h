@@ -1,12 +1,8 @@
 #pragma once
 // The frame window's texts and the few layout values that differ between the editions.
-#include <QHash>
-#include <QString>
+#include "forms/ControlText.h"
 
-struct ControlText {
-    QString caption; // empty for a menu item the edition does not have
-    QString hint;    // "short|long", or one part
-};
+#include <QString>
 
 struct MainFormTexts {
     QString caption;      // the frame caption, also the application title while running
@@ -14,15 +10,54 @@ struct MainFormTexts {
     int clientWidth;
     int clientHeight;
     int printButtonLeft;
-    bool hasWindowList;       // the Window menu lists the open child windows
-    QString displayOfferText; // empty: the edition makes no display offer
-    QHash<QString, ControlText> controls;
+    QString displayOfferText;
+    ControlText FileMenu;
+    ControlText FileNewItem;
+    ControlText FileOpenItem;
+    ControlText FileSaveItem;
+    ControlText FileSaveAsItem;
+    ControlText FileClose;
+    ControlText FileoOutItem;
+    ControlText FilePreview;
+    ControlText FilePrintItem;
+    ControlText FilePrintSetupItem;
+    ControlText Compare;
+    ControlText FileExitItem;
+    ControlText EditMenu;
+    ControlText EditUndoItem;
+    ControlText EditCutItem;
+    ControlText EditCopyItem;
+    ControlText EditPasteItem;
+    ControlText ViewMenu;
+    ControlText ViewToolbar;
+    ControlText ViewStatusbar;
+    ControlText ViewBrowser;
+    ControlText WindowMenu;
+    ControlText WindowTileItem;
+    ControlText WindowTiltleHor;
+    ControlText WindowTitleVer;
+    ControlText WindowCascadeItem;
+    ControlText WindowArrangeItem;
+    ControlText sbtn_new;
+    ControlText sbtn_open;
+    ControlText sbtn_save;
+    ControlText sbtn_cut;
+    ControlText sbtn_copy;
+    ControlText sbtn_paste;
+    ControlText sbtn_title;
+    ControlText sbtn_caste;
+    ControlText sbtn_arrange;
+    ControlText sbtn_print;
+    ControlText sbtn_vbw;
+    ControlText sbtn_undo;
+    ControlText sbtn_ff;
+    ControlText sbtn_bb;
+    ControlText sbtn_stop;
+    ControlText sbtn_refresh;
+    ControlText sbtn_uhome;
+    ControlText sbtn_search;
+    ControlText cbo_url;
 
-    QString captionOf(const QString& name) const { return controls.value(name).caption; }
-    QString hintOf(const QString& name) const { return controls.value(name).hint; }
+    static const MainFormTexts& chinese();
+    static const MainFormTexts& english();
 };
-
-const MainFormTexts& mainFormTextsZh();
-const MainFormTexts& mainFormTextsEn();
-// The current edition's texts.
-const MainFormTexts& mainFormTexts();

@@ -8,9 +8,7 @@ struct SttFormTexts {
     QString browseItem;
     QString ok;
     QString cancel;
-};
 
-const SttFormTexts& sttFormTextsZh();
-const SttFormTexts& sttFormTextsEn();
-// The current edition's texts.
-const SttFormTexts& sttFormTexts();
+    static const SttFormTexts& chinese();
+    static const SttFormTexts& english();
+};

@@ -8,3 +8,9 @@ void setEdition(Edition value);
 inline bool isEnglish() {
     return edition() == Edition::English;
 }
+
+// The current edition's instance of a table: every table of texts or features declares its two
+// instances as chinese() and english().
+template <class Table> const Table& forEdition() {
+    return isEnglish() ? Table::english() : Table::chinese();
+}

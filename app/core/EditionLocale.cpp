@@ -1,15 +1,16 @@
 #include "app/core/EditionLocale.h"
 
 #include "app/core/Edition.h"
+#include "app/core/EditionProfile.h"
 #include "platform/toolkit_language.h"
 
 QLocale editionLocale() {
-    return isEnglish() ? QLocale(QLocale::English, QLocale::UnitedStates)
-                       : QLocale(QLocale::Chinese, QLocale::Taiwan);
+    const EditionProfile& profile = forEdition<EditionProfile>();
+    return QLocale(profile.language, profile.territory);
 }
 
 QString editionDateFormat() {
-    return isEnglish() ? "M/d/yyyy" : "yyyy/M/d";
+    return forEdition<EditionProfile>().dateFormat;
 }
 
 void useEditionLanguage() {

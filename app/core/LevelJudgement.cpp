@@ -2,6 +2,7 @@
 
 #include "app/core/Edition.h"
 #include "app/core/LevelRules.h"
+#include "forms/VerdictTexts.h"
 #include "platform/numbers.h"
 
 #include <cmath>
@@ -52,16 +53,14 @@ double RoundTo(double x, int n) {
 }
 
 QString VerdictSentence(int judgement) {
-    const bool english = isEnglish();
+    const VerdictTexts& texts = forEdition<VerdictTexts>();
     switch (judgement) {
     case WorseThanDesign:
-        return english ? "Recommandation:Result can't fit LOS. Suggest to increase lanes."
-                       : "分析結果不能滿足設計服務水準，建議可增加車道數。";
+        return texts.worseThanDesign;
     case BetterThanDesign:
-        return english ? "Recommandation:Result is better than design LOS."
-                       : "分析結果優於設計服務水準。";
+        return texts.betterThanDesign;
     case FitsDesign:
-        return english ? "Recommandation:Result fits design LOS." : "分析結果符合設計服務水準。";
+        return texts.fitsDesign;
     default:
         return {};
     }

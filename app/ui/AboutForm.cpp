@@ -1,5 +1,6 @@
 #include "app/ui/AboutForm.h"
 
+#include "app/core/Edition.h"
 #include "forms/AboutBoxTexts.h"
 #include "platform/errors.h"
 #include "platform/shell.h"
@@ -120,7 +121,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     AboutBox = this;
-    const AboutBoxTexts& texts = aboutBoxTexts();
+    const AboutBoxTexts& texts = forEdition<AboutBoxTexts>();
     setObjectName("AboutBox");
     setWindowTitle("About");
     setFixedSize(499, 275);

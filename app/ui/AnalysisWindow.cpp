@@ -1,12 +1,15 @@
 #include "app/ui/AnalysisWindow.h"
 
 #include "app/core/Edition.h"
+#include "app/core/EditionProfile.h"
 #include "app/core/ProjectFile.h"
 #include "app/core/ReportPieces.h"
 #include "app/ui/AboutForm.h"
 #include "app/ui/Graph.h"
 #include "app/ui/Main.h"
 #include "forms/AnalysisWindowTexts.h"
+#include "forms/BoxCaptions.h"
+#include "forms/MessageTexts.h"
 #include "platform/LineChart.h"
 #include "platform/browser.h"
 #include "platform/edit.h"
@@ -54,7 +57,7 @@ void setBoxColour(QWidget* box, const QColor* colour) {
 
 AnalysisWindow::AnalysisWindow(int kind, int upperHeight, int dataWidth, QWidget* parent)
     : QWidget(parent), Tag(kind) {
-    const AnalysisWindowTexts& texts = analysisWindowTexts();
+    const AnalysisWindowTexts& texts = forEdition<AnalysisWindowTexts>();
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* layout = new QVBoxLayout(this);
@@ -91,7 +94,7 @@ AnalysisWindow::AnalysisWindow(int kind, int upperHeight, int dataWidth, QWidget
     left->setMinimumWidth(panel_file->geometry().right() + 1 + 8);
 
     page_los = new platform::PageControl(left);
-    page_los->setObjectName(isEnglish() ? "page_los" : "page_los1");
+    page_los->setObjectName(forEdition<EditionProfile>().levelTabsName);
     auto* losPlace = new QVBoxLayout(left);
     losPlace->setContentsMargins(8, 276, 8, 8);
     losPlace->addWidget(page_los);
@@ -195,7 +198,7 @@ AnalysisWindow::AnalysisWindow(int kind, int upperHeight, int dataWidth, QWidget
 }
 
 QWidget* AnalysisWindow::buildLevelTable(bool letters) {
-    const AnalysisWindowTexts& texts = analysisWindowTexts();
+    const AnalysisWindowTexts& texts = forEdition<AnalysisWindowTexts>();
     static const char* const kVcBands[] = {"V/C≦0.35",       "0.35＜V/C≦0.60",   "0.60＜V/C≦0.85",
                                            "0.85＜V/C≦0.95", "0.95＜V/C≦     1", "V/C >      1"};
     static const char* const kGapBands[] = {"≦5", "6~10", "11~15", "16~25", "26~35", ">35"};
@@ -263,7 +266,7 @@ void AnalysisWindow::Activated() {
 }
 
 void AnalysisWindow::M_AutoClick() {
-    const AnalysisWindowTexts& texts = analysisWindowTexts();
+    const AnalysisWindowTexts& texts = forEdition<AnalysisWindowTexts>();
     const bool wasAutomatic = auto_mode == 1;
     platform::messages().messageBox(wasAutomatic ? texts.toManualMessage : texts.toAutomaticMessage,
                                     platform::applicationTitle(), platform::Icon::None,
@@ -317,12 +320,12 @@ void AnalysisWindow::btn_openfileClick() {
 }
 
 void AnalysisWindow::BuildShortcutCombo() {
-    const AnalysisWindowTexts& texts = analysisWindowTexts();
+    const AnalysisWindowTexts& texts = forEdition<AnalysisWindowTexts>();
     shortcut_combo = new QComboBox(lab_fast->parentWidget());
     shortcut_combo->setObjectName("shortcut_combo");
     shortcut_combo->setGeometry(lab_fast->x() + 84, lab_fast->y() - 4, 180, 25);
     shortcut_combo->setStyleSheet("QComboBox { color: maroon; background: rgb(255,255,128); }");
-    shortcut_combo->addItem(texts.shortcutBasicData);
+    shortcut_combo->addItem(forEdition<BoxCaptions>().siteDescription);
     for (const Section& section : sections)
         shortcut_combo->addItem(section.comboCaption.isEmpty() ? section.box->title()
                                                                : section.comboCaption);
@@ -372,14 +375,15 @@ bool AnalysisWindow::isChanged() const {
 }
 
 void AnalysisWindow::closeEvent(QCloseEvent* event) {
-    const AnalysisWindowTexts& texts = analysisWindowTexts();
+    const AnalysisWindowTexts& texts = forEdition<AnalysisWindowTexts>();
     if (isChanged()) {
-        const QString prompt = texts.promptNamesTheCase
+        const QString prompt = forEdition<EditionProfile>().closePromptNamesTheCase
                                    ? texts.closePromptBefore + display_name + texts.closePromptAfter
                                    : texts.closePromptBefore;
         platform::messages().beep(platform::Beep::Exclamation);
-        const platform::Answer answer = platform::messages().messageBox(
-            prompt, "ZEB RAMP", platform::Icon::None, platform::Buttons::YesNoCancel);
+        const platform::Answer answer =
+            platform::messages().messageBox(prompt, forEdition<MessageTexts>().closeCaption,
+                                            platform::Icon::None, platform::Buttons::YesNoCancel);
         if (answer == platform::Answer::Cancel ||
             (answer == platform::Answer::Yes && (!saveThroughFrame() || dirty == 1))) {
             event->ignore();

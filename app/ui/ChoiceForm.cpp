@@ -1,5 +1,6 @@
 #include "app/ui/ChoiceForm.h"
 
+#include "app/core/Edition.h"
 #include "app/ui/Main.h"
 #include "forms/ChoFormTexts.h"
 #include "platform/errors.h"
@@ -57,7 +58,7 @@ TChoForm::TChoForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     ChoForm = this;
-    const ChoFormTexts& texts = choFormTexts();
+    const ChoFormTexts& texts = forEdition<ChoFormTexts>();
     setObjectName("ChoForm");
     setWindowTitle(texts.caption);
     setFixedSize(273, 211);

@@ -1,5 +1,6 @@
 #include "app/ui/Entry.h"
 
+#include "app/core/Edition.h"
 #include "app/core/EditionLocale.h"
 #include "app/ui/Main.h"
 #include "app/ui/StartupWindows.h"
@@ -17,7 +18,7 @@ int runProgram(Edition value, int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     platform::Application app(argc, argv);
     useEditionLanguage();
-    platform::setApplicationTitle(mainFormTexts().productTitle);
+    platform::setApplicationTitle(forEdition<MainFormTexts>().productTitle);
     // Chinese texts in the interface use the sans-serif CJK face, not the Kai face of the reports.
     QFont font = QApplication::font();
     font.setFamilies({font.family(), "Noto Sans CJK TC"});

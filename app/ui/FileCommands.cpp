@@ -6,6 +6,7 @@
 #include "app/ui/InputProtocol.h"
 #include "app/ui/Main.h"
 #include "app/ui/SttForm.h"
+#include "forms/MessageTexts.h"
 #include "platform/conversion_error.h"
 #include "platform/edit.h"
 #include "platform/file_dialogs.h"
@@ -21,14 +22,15 @@ namespace {
 
 const char kFilter[] = "Velmoran Files (*.KEB)|*.KEB|Text Files (*.TXT)|*.txt|All Files (*.*)|*.*";
 
-void error(const QString& chinese, const QString& english) {
-    platform::messages().beep(platform::Beep::Stop);
-    platform::messages().messageBox(isEnglish() ? english : chinese,
-                                    isEnglish() ? "ERROR" : "錯誤訊息視窗", platform::Icon::Stop,
-                                    platform::Buttons::Ok);
+const MessageTexts& messages() {
+    return forEdition<MessageTexts>();
 }
 
-const char kCannotOpen[] = "Can't find file or File is unknown type!";
+void error(const QString& message) {
+    platform::messages().beep(platform::Beep::Stop);
+    platform::messages().messageBox(message, messages().errorCaption, platform::Icon::Stop,
+                                    platform::Buttons::Ok);
+}
 
 // The start dialog waits for this answer of its open command; there is none before start-up.
 void tellStartDialog(unsigned char opened) {
@@ -42,12 +44,9 @@ bool requiredInputsFilled(AnalysisWindow& window, bool saveAs) {
     window.protocol->commitFocused();
     for (platform::Edit* edit : window.requiredEdits()) {
         QString message = window.protocol->noNumberMessage(edit);
-        if (edit->text().isEmpty()) {
-            message = "請輸入數值";
-            if (isEnglish())
-                message = saveAs && window.Tag == kOnRampKind ? "Please enter value!"
-                                                              : "Please input value!";
-        }
+        if (edit->text().isEmpty())
+            message = saveAs && window.Tag == kOnRampKind ? messages().enterValueOnSaveAs
+                                                          : messages().inputValue;
         if (!message.isEmpty()) {
             InputProtocol::warn(message);
             return false;
@@ -70,13 +69,13 @@ bool TMainForm::OpenProjectFile(const QString& path) {
     QByteArray bytes;
     const platform::SmallFile read = platform::readSmallFile(path, kProjectFileLimit, bytes);
     if (read == platform::SmallFile::CannotOpen) {
-        error("檔案不存在，無法開啟", kCannotOpen);
+        error(messages().fileMissing);
         return false;
     }
     // The case is read and converted in full before a window exists, so that a damaged file
     // leaves no half-filled window bound to it. No message quotes the file's text.
     const auto refuse = [] {
-        error("檔案格式錯誤，無法開啟", kCannotOpen);
+        error(messages().fileUnknownType);
         return false;
     };
     if (read == platform::SmallFile::Refused)
@@ -121,7 +120,7 @@ void TMainForm::FileOpen() {
     }
     last_dialog_folder = QFileInfo(name).absolutePath();
     if (!hasProjectExtension(name)) {
-        error("檔案格式錯誤，無法開啟", kCannotOpen);
+        error(messages().fileUnknownType);
         tellStartDialog(0);
         return;
     }
@@ -149,7 +148,7 @@ bool TMainForm::FileSave() {
 // leaves the case bound to the file it had.
 bool TMainForm::SaveCaseTo(AnalysisWindow& window, const QString& path) {
     if (!window.SaveProjectFile(path)) {
-        error("專案檔無法寫入：\n" + path, "The project file cannot be written:\n" + path);
+        error(messages().projectNotWritten + path);
         // Still changed, so a closing window stays open and the save can be tried again.
         window.dirty = 1;
         FileSaveItem->setEnabled(true);

@@ -1,5 +1,6 @@
 #include "app/ui/Graph.h"
 
+#include "app/core/Edition.h"
 #include "forms/GraFormTexts.h"
 
 #include <QFileInfo>
@@ -31,7 +32,7 @@ TGraForm::TGraForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     GraForm = this;
-    const GraFormTexts& texts = graFormTexts();
+    const GraFormTexts& texts = forEdition<GraFormTexts>();
     setObjectName("GraForm");
     setWindowTitle(texts.caption);
     setFixedSize(688, 432);

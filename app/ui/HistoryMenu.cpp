@@ -2,6 +2,7 @@
 
 #include "app/core/Edition.h"
 #include "app/core/ProjectFile.h"
+#include "forms/MessageTexts.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 
@@ -20,11 +21,10 @@ void showOnItem(QAction* item, int digit, const QString& path) {
 bool OpenRecentEntry(const QString& path, const std::function<bool(const QString&)>& open) {
     if (hasProjectExtension(path))
         return open(path);
-    const bool english = isEnglish();
+    const MessageTexts& texts = forEdition<MessageTexts>();
     platform::messages().beep(platform::Beep::Stop);
-    platform::messages().messageBox(
-        english ? "Can't find file or File is unknown type!" : "檔案格式錯誤或找不到檔案，無法開啟",
-        english ? "ERROR" : "錯誤訊息視窗", platform::Icon::Stop, platform::Buttons::Ok);
+    platform::messages().messageBox(texts.recentEntryUnusable, texts.errorCaption,
+                                    platform::Icon::Stop, platform::Buttons::Ok);
     return false;
 }
 

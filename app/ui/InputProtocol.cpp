@@ -3,6 +3,7 @@
 #include "app/core/Edition.h"
 #include "app/ui/AnalysisWindow.h"
 #include "app/ui/Main.h"
+#include "forms/MessageTexts.h"
 #include "platform/conversion_error.h"
 #include "platform/edit.h"
 #include "platform/errors.h"
@@ -65,12 +66,13 @@ InputProtocol::~InputProtocol() = default;
 
 void InputProtocol::warn(const QString& message) {
     platform::messages().beep(platform::Beep::Exclamation);
-    platform::messages().messageBox(message, isEnglish() ? "Warning" : "警告訊息視窗",
+    platform::messages().messageBox(message, forEdition<MessageTexts>().warningCaption,
                                     platform::Icon::Exclamation, platform::Buttons::Ok);
 }
 
 bool InputProtocol::ask(const QString& question) {
-    return platform::messages().messageBox(question, "Warning", platform::Icon::Question,
+    return platform::messages().messageBox(question, forEdition<MessageTexts>().questionCaption,
+                                           platform::Icon::Question,
                                            platform::Buttons::YesNo) == platform::Answer::Yes;
 }
 
@@ -93,12 +95,12 @@ void InputProtocol::addNumeric(NumericField field) {
                 [this, ud = f->upDown] { platform::guarded([&] { upDownClick(ud); }); });
 }
 
-void InputProtocol::addSiteText(platform::Edit* edit, int helpZh, int helpEn) {
-    siteTexts_.push_back({edit, helpZh, helpEn});
+void InputProtocol::addSiteText(platform::Edit* edit, int help) {
+    siteTexts_.push_back({edit, help});
     connectEdit(edit);
 }
 
-void InputProtocol::addDatePicker(QDateEdit* picker, int helpZh, int helpEn) {
+void InputProtocol::addDatePicker(QDateEdit* picker, int topic) {
     connect(picker, &QDateEdit::dateChanged, this, [this] {
         platform::guarded([this] {
             window_.date_changed = 1;
@@ -106,10 +108,10 @@ void InputProtocol::addDatePicker(QDateEdit* picker, int helpZh, int helpEn) {
             window_.WriteReport();
         });
     });
-    picker->installEventFilter(new HelpKeyFilter(picker, [=, this] { help(helpZh, helpEn); }));
+    picker->installEventFilter(new HelpKeyFilter(picker, [=, this] { help(topic); }));
 }
 
-void InputProtocol::addCombo(QComboBox* combo, int helpZh) {
+void InputProtocol::addCombo(QComboBox* combo, int topic) {
     connect(combo, &QComboBox::activated, this, [this] {
         platform::guarded([this] {
             window_.design_changed = 1;
@@ -117,8 +119,7 @@ void InputProtocol::addCombo(QComboBox* combo, int helpZh) {
             recalculateAndReport();
         });
     });
-    if (!isEnglish())
-        combo->installEventFilter(new HelpKeyFilter(combo, [=, this] { help(helpZh, 0); }));
+    combo->installEventFilter(new HelpKeyFilter(combo, [=, this] { help(topic); }));
 }
 
 NumericField* InputProtocol::fieldOf(platform::Edit* edit) {
@@ -138,7 +139,7 @@ void InputProtocol::keyDown(platform::Edit* edit, int key) {
             }
         }
         if (key == Qt::Key_F1)
-            help(field->helpZh, field->helpEn);
+            help(field->help);
         return;
     }
     for (const SiteText& site : siteTexts_) {
@@ -150,7 +151,7 @@ void InputProtocol::keyDown(platform::Edit* edit, int key) {
                 window_.WriteReport();
         }
         if (key == Qt::Key_F1)
-            help(site.helpZh, site.helpEn);
+            help(site.help);
     }
 }
 
@@ -283,8 +284,7 @@ void InputProtocol::recalculateAndReport() {
     window_.WriteReport();
 }
 
-void InputProtocol::help(int helpZh, int helpEn) {
-    const int id = isEnglish() ? helpEn : helpZh;
-    if (id != 0)
-        platform::help().show(window_.help_path, platform::HelpCommand::Context, id);
+void InputProtocol::help(int topic) {
+    if (topic != 0)
+        platform::help().show(window_.help_path, platform::HelpCommand::Context, topic);
 }

@@ -65,8 +65,7 @@ struct NumericField {
     std::function<void()> upDownCouplings;
     std::function<bool()> upDownCrossCheck;
 
-    int helpZh = 0; // 0: F1 does nothing
-    int helpEn = 0;
+    int help = 0; // the help topic of F1; 0: F1 does nothing
 };
 
 class InputProtocol : public QObject {
@@ -76,10 +75,10 @@ public:
     ~InputProtocol() override;
 
     void addNumeric(NumericField field);
-    void addSiteText(platform::Edit* edit, int helpZh, int helpEn);
-    void addDatePicker(QDateEdit* picker, int helpZh, int helpEn);
-    // Chinese edition: F1 in the combo opens this id; the English combos take no keys.
-    void addCombo(QComboBox* combo, int helpZh);
+    // Each with the help topic of F1; 0: none.
+    void addSiteText(platform::Edit* edit, int help);
+    void addDatePicker(QDateEdit* picker, int help);
+    void addCombo(QComboBox* combo, int help);
 
     // The handlers, reachable for the frame and for tests.
     void keyDown(platform::Edit* edit, int key);
@@ -105,14 +104,13 @@ private:
     bool outside(const FieldBound& bound, const QString& text, bool lower) const;
     bool askRecommended(NumericField& field);
     void recalculateAndReport();
-    void help(int helpZh, int helpEn);
+    void help(int topic);
 
     AnalysisWindow& window_;
     std::vector<std::unique_ptr<NumericField>> fields_;
     struct SiteText {
         platform::Edit* edit;
-        int helpZh;
-        int helpEn;
+        int help;
     };
     std::vector<SiteText> siteTexts_;
     bool committing_ = false;

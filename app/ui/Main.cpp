@@ -1,6 +1,7 @@
 #include "app/ui/Main.h"
 
 #include "app/core/Edition.h"
+#include "app/core/EditionProfile.h"
 #include "app/ui/AnalysisWindow.h"
 #include "app/ui/ChoiceForm.h"
 #include "app/ui/HistoryMenu.h"
@@ -8,6 +9,7 @@
 #include "app/ui/ToolGlyphs.h"
 #include "app/ui/WebForm.h"
 #include "forms/MainFormTexts.h"
+#include "forms/MessageTexts.h"
 #include "platform/browser.h"
 #include "platform/display.h"
 #include "platform/edit.h"
@@ -46,7 +48,7 @@ constexpr int kPanelWidths[5] = {600, 50, 50, 50, 50};
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     MainForm = this;
-    const MainFormTexts& texts = mainFormTexts();
+    const MainFormTexts& texts = forEdition<MainFormTexts>();
     setObjectName("MainForm");
     setWindowTitle(texts.caption);
 
@@ -79,15 +81,12 @@ TMainForm::~TMainForm() {
         MainForm = nullptr;
 }
 
-QAction* TMainForm::addItem(QMenu* menu, const QString& name, const MainFormTexts& texts,
+QAction* TMainForm::addItem(QMenu* menu, const QString& name, const ControlText& text,
                             const QKeySequence& shortcut) {
-    const QString caption = texts.captionOf(name);
-    if (caption.isEmpty())
-        return nullptr; // not in this edition
-    QAction* action = menu->addAction(caption);
+    QAction* action = menu->addAction(text.caption);
     action->setObjectName(name);
     action->setShortcut(shortcut);
-    const platform::Hint hint = platform::splitHint(texts.hintOf(name));
+    const platform::Hint hint = platform::splitHint(text.hint);
     action->setToolTip(hint.tip);
     action->setStatusTip(hint.status);
     return action;
@@ -96,28 +95,27 @@ QAction* TMainForm::addItem(QMenu* menu, const QString& name, const MainFormText
 void TMainForm::buildMenus(const MainFormTexts& texts) {
     QMenuBar* bar = menuBar();
     bar->setObjectName("MainMenu");
-    auto addMenu = [&](const QString& name) {
-        QMenu* menu = bar->addMenu(texts.captionOf(name));
+    auto addMenu = [&](const QString& name, const ControlText& text) {
+        QMenu* menu = bar->addMenu(text.caption);
         menu->setObjectName(name);
         menu->menuAction()->setObjectName(name);
         return menu;
     };
 
-    FileMenu = addMenu("FileMenu");
-    FileNewItem = addItem(FileMenu, "FileNewItem", texts, QKeySequence("Ctrl+N"));
-    FileOpenItem = addItem(FileMenu, "FileOpenItem", texts, QKeySequence("Ctrl+O"));
-    FileSaveItem = addItem(FileMenu, "FileSaveItem", texts, QKeySequence("Ctrl+S"));
-    FileSaveAsItem = addItem(FileMenu, "FileSaveAsItem", texts);
-    FileClose = addItem(FileMenu, "FileClose", texts);
+    FileMenu = addMenu("FileMenu", texts.FileMenu);
+    const EditionProfile& profile = forEdition<EditionProfile>();
+    if (profile.hasNewItem)
+        FileNewItem = addItem(FileMenu, "FileNewItem", texts.FileNewItem, QKeySequence("Ctrl+N"));
+    FileOpenItem = addItem(FileMenu, "FileOpenItem", texts.FileOpenItem, QKeySequence("Ctrl+O"));
+    FileSaveItem = addItem(FileMenu, "FileSaveItem", texts.FileSaveItem, QKeySequence("Ctrl+S"));
+    FileSaveAsItem = addItem(FileMenu, "FileSaveAsItem", texts.FileSaveAsItem);
+    FileClose = addItem(FileMenu, "FileClose", texts.FileClose);
     FileMenu->addSeparator()->setObjectName("File_line1");
-    FileoOutItem = addItem(FileMenu, "FileoOutItem", texts);
-    FilePreview = addItem(FileMenu, "FilePreview", texts);
-    if (isEnglish()) {
-        FileoOutItem->setObjectName("FileOutItem");
-        FilePreview->setObjectName("FilePreviewItem");
-    }
-    FilePrintItem = addItem(FileMenu, "FilePrintItem", texts, QKeySequence("Ctrl+P"));
-    FilePrintSetupItem = addItem(FileMenu, "FilePrintSetupItem", texts);
+    FileoOutItem = addItem(FileMenu, profile.exportItemName, texts.FileoOutItem);
+    FilePreview = addItem(FileMenu, profile.previewItemName, texts.FilePreview);
+    FilePrintItem = addItem(FileMenu, "FilePrintItem", texts.FilePrintItem, QKeySequence("Ctrl+P"));
+    if (profile.hasPrintSetupItem)
+        FilePrintSetupItem = addItem(FileMenu, "FilePrintSetupItem", texts.FilePrintSetupItem);
     connect(FilePreview, &QAction::triggered, this, &TMainForm::FilePreviewClick);
     connect(FilePrintItem, &QAction::triggered, this, &TMainForm::FilePrint);
     connect(FileoOutItem, &QAction::triggered, this, &TMainForm::FileOutItemClick);
@@ -135,11 +133,12 @@ void TMainForm::buildMenus(const MainFormTexts& texts) {
             });
         });
     }
-    Compare = addItem(FileMenu, "Compare", texts);
+    if (profile.hasCompareWindow)
+        Compare = addItem(FileMenu, "Compare", texts.Compare);
     File_line3 = FileMenu->addSeparator();
     File_line3->setObjectName("File_line3");
     File_line3->setVisible(false);
-    FileExitItem = addItem(FileMenu, "FileExitItem", texts, QKeySequence("Ctrl+Q"));
+    FileExitItem = addItem(FileMenu, "FileExitItem", texts.FileExitItem, QKeySequence("Ctrl+Q"));
     connect(FileExitItem, &QAction::triggered, this, &TMainForm::FileExit);
     connect(FileOpenItem, &QAction::triggered, this, &TMainForm::FileOpen);
     connect(FileSaveItem, &QAction::triggered, this, &TMainForm::FileSave);
@@ -147,58 +146,58 @@ void TMainForm::buildMenus(const MainFormTexts& texts) {
     if (FileNewItem)
         connect(FileNewItem, &QAction::triggered, this, &TMainForm::FileNew);
 
-    EditMenu = addMenu("EditMenu");
-    EditUndoItem = addItem(EditMenu, "EditUndoItem", texts, QKeySequence("Ctrl+Z"));
+    EditMenu = addMenu("EditMenu", texts.EditMenu);
+    EditUndoItem = addItem(EditMenu, "EditUndoItem", texts.EditUndoItem, QKeySequence("Ctrl+Z"));
     EditMenu->addSeparator()->setObjectName("Edit_line1");
-    EditCutItem = addItem(EditMenu, "EditCutItem", texts, QKeySequence("Ctrl+X"));
-    EditCopyItem = addItem(EditMenu, "EditCopyItem", texts, QKeySequence("Ctrl+C"));
-    EditPasteItem = addItem(EditMenu, "EditPasteItem", texts, QKeySequence("Ctrl+V"));
+    EditCutItem = addItem(EditMenu, "EditCutItem", texts.EditCutItem, QKeySequence("Ctrl+X"));
+    EditCopyItem = addItem(EditMenu, "EditCopyItem", texts.EditCopyItem, QKeySequence("Ctrl+C"));
+    EditPasteItem = addItem(EditMenu, "EditPasteItem", texts.EditPasteItem, QKeySequence("Ctrl+V"));
 
     connect(EditUndoItem, &QAction::triggered, this, &TMainForm::EditUndo);
     connect(EditCutItem, &QAction::triggered, this, &TMainForm::EditCut);
     connect(EditCopyItem, &QAction::triggered, this, &TMainForm::EditCopy);
     connect(EditPasteItem, &QAction::triggered, this, &TMainForm::EditPaste);
 
-    ViewMenu = addMenu("ViewMenu");
-    ViewToolbar = addItem(ViewMenu, "ViewToolbar", texts);
+    ViewMenu = addMenu("ViewMenu", texts.ViewMenu);
+    ViewToolbar = addItem(ViewMenu, "ViewToolbar", texts.ViewToolbar);
     ViewToolbar->setCheckable(true);
     ViewToolbar->setChecked(true);
-    ViewStatusbar = addItem(ViewMenu, "ViewStatusbar", texts);
+    ViewStatusbar = addItem(ViewMenu, "ViewStatusbar", texts.ViewStatusbar);
     ViewStatusbar->setCheckable(true);
     ViewStatusbar->setChecked(true);
     connect(ViewToolbar, &QAction::triggered, this, &TMainForm::ViewToolbarClick);
     connect(ViewStatusbar, &QAction::triggered, this, &TMainForm::ViewStatusbarClick);
     ViewMenu->addSeparator()->setObjectName("View_line1");
-    ViewBrowser = addItem(ViewMenu, "ViewBrowser", texts, QKeySequence("Ctrl+B"));
+    ViewBrowser = addItem(ViewMenu, "ViewBrowser", texts.ViewBrowser, QKeySequence("Ctrl+B"));
     connect(ViewBrowser, &QAction::triggered, this, &TMainForm::ViewBrowserClick);
 
-    WindowMenu = addMenu("WindowMenu");
-    WindowTileItem = WindowMenu->addMenu(texts.captionOf("WindowTileItem"));
+    WindowMenu = addMenu("WindowMenu", texts.WindowMenu);
+    WindowTileItem = WindowMenu->addMenu(texts.WindowTileItem.caption);
     WindowTileItem->setObjectName("WindowTileItem");
     WindowTileItem->menuAction()->setObjectName("WindowTileItem");
     WindowTileItem->menuAction()->setStatusTip(
-        platform::splitHint(texts.hintOf("WindowTileItem")).status);
-    WindowTiltleHor = addItem(WindowTileItem, "WindowTiltleHor", texts);
-    WindowTitleVer = addItem(WindowTileItem, "WindowTitleVer", texts);
-    WindowCascadeItem = addItem(WindowMenu, "WindowCascadeItem", texts);
-    WindowArrangeItem = addItem(WindowMenu, "WindowArrangeItem", texts);
+        platform::splitHint(texts.WindowTileItem.hint).status);
+    WindowTiltleHor = addItem(WindowTileItem, "WindowTiltleHor", texts.WindowTiltleHor);
+    WindowTitleVer = addItem(WindowTileItem, "WindowTitleVer", texts.WindowTitleVer);
+    WindowCascadeItem = addItem(WindowMenu, "WindowCascadeItem", texts.WindowCascadeItem);
+    WindowArrangeItem = addItem(WindowMenu, "WindowArrangeItem", texts.WindowArrangeItem);
     connect(WindowTiltleHor, &QAction::triggered, this, &TMainForm::WindowTiltleHorClick);
     connect(WindowTitleVer, &QAction::triggered, this, &TMainForm::WindowTitleVerClick);
     connect(WindowCascadeItem, &QAction::triggered, this, &TMainForm::WindowCascade);
     connect(WindowArrangeItem, &QAction::triggered, this, &TMainForm::WindowArrange);
     connect(FileClose, &QAction::triggered, this, &TMainForm::FileCloseClick);
-    if (texts.hasWindowList)
+    if (profile.hasWindowList)
         connect(WindowMenu, &QMenu::aboutToShow, this, &TMainForm::FillWindowList);
 }
 
-QToolButton* TMainForm::addToolButton(const QString& name, int left, const MainFormTexts& texts) {
+QToolButton* TMainForm::addToolButton(const QString& name, int left, const ControlText& text) {
     auto* button = new QToolButton(SpeedBar);
     button->setObjectName(name);
     button->setAutoRaise(true);
     button->setIcon(toolGlyph(name));
     button->setGeometry(left, (kSpeedBarHeight - kToolButtonSize) / 2, kToolButtonSize,
                         kToolButtonSize);
-    const platform::Hint hint = platform::splitHint(texts.hintOf(name));
+    const platform::Hint hint = platform::splitHint(text.hint);
     button->setToolTip(hint.tip);
     button->setStatusTip(hint.status);
     return button;
@@ -208,36 +207,36 @@ void TMainForm::buildSpeedBar(const MainFormTexts& texts) {
     SpeedBar = new QWidget(this);
     SpeedBar->setObjectName("SpeedBar");
     SpeedBar->setFixedHeight(kSpeedBarHeight);
-    sbtn_new = addToolButton("sbtn_new", 8, texts);
+    sbtn_new = addToolButton("sbtn_new", 8, texts.sbtn_new);
     connect(sbtn_new, &QToolButton::clicked, this, &TMainForm::FileNew);
-    sbtn_open = addToolButton("sbtn_open", 33, texts);
-    sbtn_save = addToolButton("sbtn_save", 58, texts);
+    sbtn_open = addToolButton("sbtn_open", 33, texts.sbtn_open);
+    sbtn_save = addToolButton("sbtn_save", 58, texts.sbtn_save);
     connect(sbtn_open, &QToolButton::clicked, this, &TMainForm::FileOpen);
     connect(sbtn_save, &QToolButton::clicked, this, &TMainForm::FileSave);
-    sbtn_cut = addToolButton("sbtn_cut", 88, texts);
-    sbtn_copy = addToolButton("sbtn_copy", 113, texts);
-    sbtn_paste = addToolButton("sbtn_paste", 138, texts);
-    sbtn_title = addToolButton("sbtn_title", 168, texts);
-    sbtn_caste = addToolButton("sbtn_caste", 193, texts);
-    sbtn_arrange = addToolButton("sbtn_arrange", 218, texts);
+    sbtn_cut = addToolButton("sbtn_cut", 88, texts.sbtn_cut);
+    sbtn_copy = addToolButton("sbtn_copy", 113, texts.sbtn_copy);
+    sbtn_paste = addToolButton("sbtn_paste", 138, texts.sbtn_paste);
+    sbtn_title = addToolButton("sbtn_title", 168, texts.sbtn_title);
+    sbtn_caste = addToolButton("sbtn_caste", 193, texts.sbtn_caste);
+    sbtn_arrange = addToolButton("sbtn_arrange", 218, texts.sbtn_arrange);
     connect(sbtn_title, &QToolButton::clicked, this, &TMainForm::WindowTitleVerClick);
     connect(sbtn_caste, &QToolButton::clicked, this, &TMainForm::WindowCascade);
     connect(sbtn_arrange, &QToolButton::clicked, this, &TMainForm::WindowArrange);
-    sbtn_print = addToolButton("sbtn_print", texts.printButtonLeft, texts);
+    sbtn_print = addToolButton("sbtn_print", texts.printButtonLeft, texts.sbtn_print);
     connect(sbtn_print, &QToolButton::clicked, this, &TMainForm::FilePrint);
-    sbtn_vbw = addToolButton("sbtn_vbw", 273, texts);
+    sbtn_vbw = addToolButton("sbtn_vbw", 273, texts.sbtn_vbw);
     connect(sbtn_vbw, &QToolButton::clicked, this, &TMainForm::ViewBrowserClick);
-    sbtn_undo = addToolButton("sbtn_undo", 298, texts);
+    sbtn_undo = addToolButton("sbtn_undo", 298, texts.sbtn_undo);
     connect(sbtn_undo, &QToolButton::clicked, this, &TMainForm::EditUndo);
     connect(sbtn_cut, &QToolButton::clicked, this, &TMainForm::EditCut);
     connect(sbtn_copy, &QToolButton::clicked, this, &TMainForm::EditCopy);
     connect(sbtn_paste, &QToolButton::clicked, this, &TMainForm::EditPaste);
-    sbtn_ff = addToolButton("sbtn_ff", 376, texts);
-    sbtn_bb = addToolButton("sbtn_bb", 401, texts);
-    sbtn_stop = addToolButton("sbtn_stop", 426, texts);
-    sbtn_refresh = addToolButton("sbtn_refresh", 451, texts);
-    sbtn_uhome = addToolButton("sbtn_uhome", 476, texts);
-    sbtn_search = addToolButton("sbtn_search", 504, texts);
+    sbtn_ff = addToolButton("sbtn_ff", 376, texts.sbtn_ff);
+    sbtn_bb = addToolButton("sbtn_bb", 401, texts.sbtn_bb);
+    sbtn_stop = addToolButton("sbtn_stop", 426, texts.sbtn_stop);
+    sbtn_refresh = addToolButton("sbtn_refresh", 451, texts.sbtn_refresh);
+    sbtn_uhome = addToolButton("sbtn_uhome", 476, texts.sbtn_uhome);
+    sbtn_search = addToolButton("sbtn_search", 504, texts.sbtn_search);
     connect(sbtn_ff, &QToolButton::clicked, this, &TMainForm::sbtn_ffClick);
     connect(sbtn_bb, &QToolButton::clicked, this, &TMainForm::sbtn_bbClick);
     connect(sbtn_stop, &QToolButton::clicked, this, &TMainForm::sbtn_stopClick);
@@ -250,7 +249,7 @@ void TMainForm::buildSpeedBar(const MainFormTexts& texts) {
     cbo_url->setInsertPolicy(QComboBox::NoInsert);
     cbo_url->installEventFilter(this);
     cbo_url->setGeometry(544, (kSpeedBarHeight - 23) / 2, 385, 23);
-    const platform::Hint urlHint = platform::splitHint(texts.hintOf("cbo_url"));
+    const platform::Hint urlHint = platform::splitHint(texts.cbo_url.hint);
     cbo_url->setToolTip(urlHint.tip);
     cbo_url->setStatusTip(urlHint.status);
     // The browser controls belong to the file-browser window and wait for it.
@@ -354,13 +353,14 @@ void TMainForm::AddRecentProject(const QString& path) {
 }
 
 void TMainForm::OfferDisplayMode() {
-    const QString offer = mainFormTexts().displayOfferText;
-    if (offer.isEmpty())
+    if (!forEdition<EditionProfile>().offersDisplayMode)
         return;
     const std::optional<platform::DisplayMode> mode = platform::display().current();
     if (!mode || mode->width == 1024 || mode->height == 768)
         return;
-    if (platform::messages().messageBox(offer, "Warning", platform::Icon::Question,
+    if (platform::messages().messageBox(forEdition<MainFormTexts>().displayOfferText,
+                                        forEdition<MessageTexts>().questionCaption,
+                                        platform::Icon::Question,
                                         platform::Buttons::YesNo) == platform::Answer::Yes)
         platform::display().change(1024, 768);
 }

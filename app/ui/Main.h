@@ -15,6 +15,7 @@ class QMdiArea;
 class QMenu;
 class QStatusBar;
 class QToolButton;
+struct ControlText;
 struct MainFormTexts;
 
 namespace platform {
@@ -176,9 +177,9 @@ private:
     void buildMenus(const MainFormTexts& texts);
     void buildSpeedBar(const MainFormTexts& texts);
     void buildStatusLine();
-    QAction* addItem(QMenu* menu, const QString& name, const MainFormTexts& texts,
+    QAction* addItem(QMenu* menu, const QString& name, const ControlText& text,
                      const QKeySequence& shortcut = {});
-    QToolButton* addToolButton(const QString& name, int left, const MainFormTexts& texts);
+    QToolButton* addToolButton(const QString& name, int left, const ControlText& text);
 
     QMdiArea* mdi_area = nullptr;
     QLabel* panels[5] = {};

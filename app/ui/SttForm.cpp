@@ -1,5 +1,6 @@
 #include "app/ui/SttForm.h"
 
+#include "app/core/Edition.h"
 #include "app/ui/ChoiceForm.h"
 #include "app/ui/HistoryMenu.h"
 #include "forms/SttFormTexts.h"
@@ -24,7 +25,7 @@ TStartForm::TStartForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     StartForm = this;
-    const SttFormTexts& texts = sttFormTexts();
+    const SttFormTexts& texts = forEdition<SttFormTexts>();
     setObjectName("StartForm");
     setWindowTitle(texts.caption);
     setFixedSize(368, 220);

@@ -1,11 +1,12 @@
 #include "forms/ChoFormTexts.h"
 
-const ChoFormTexts& choFormTextsEn() {
+const ChoFormTexts& ChoFormTexts::english() {
     static const ChoFormTexts texts{
-        "Select Type of Junction",
-        "",
-        {"On-Ramp Junction and Merge Area ", "Off-Ramp Junction and Diverge Area"},
-        "OK",
-        "Cancel"};
+        .caption = "Select Type of Junction",
+        .groupCaption = "",
+        .items = {"On-Ramp Junction and Merge Area ", "Off-Ramp Junction and Diverge Area"},
+        .ok = "OK",
+        .cancel = "Cancel",
+    };
     return texts;
 }

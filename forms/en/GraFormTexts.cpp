@@ -1,6 +1,6 @@
 #include "forms/GraFormTexts.h"
 
-const GraFormTexts& graFormTextsEn() {
-    static const GraFormTexts texts{"Roadway Sketch", "Roadway Sketch"};
+const GraFormTexts& GraFormTexts::english() {
+    static const GraFormTexts texts{.caption = "Roadway Sketch", .title = "Roadway Sketch"};
     return texts;
 }

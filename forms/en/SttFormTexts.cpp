@@ -1,7 +1,12 @@
 #include "forms/SttFormTexts.h"
 
-const SttFormTexts& sttFormTextsEn() {
+const SttFormTexts& SttFormTexts::english() {
     static const SttFormTexts texts{
-        "ZEB-Tessaro", {"Creative New Project", "Open Project"}, "File...", "OK", "Cancel"};
+        .caption = "ZEB-Tessaro",
+        .items = {"Creative New Project", "Open Project"},
+        .browseItem = "File...",
+        .ok = "OK",
+        .cancel = "Cancel",
+    };
     return texts;
 }

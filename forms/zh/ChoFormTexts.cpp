@@ -1,7 +1,12 @@
 #include "forms/ChoFormTexts.h"
 
-const ChoFormTexts& choFormTextsZh() {
+const ChoFormTexts& ChoFormTexts::chinese() {
     static const ChoFormTexts texts{
-        "分析路段選擇", "分析路段", {"進口匝道匯流路段", "出口匝道分流路段"}, "確定", "放棄"};
+        .caption = "分析路段選擇",
+        .groupCaption = "分析路段",
+        .items = {"進口匝道匯流路段", "出口匝道分流路段"},
+        .ok = "確定",
+        .cancel = "放棄",
+    };
     return texts;
 }

@@ -1,6 +1,6 @@
 #include "forms/GraFormTexts.h"
 
-const GraFormTexts& graFormTextsZh() {
-    static const GraFormTexts texts{"路段示意圖", "進口匝道路段圖示"};
+const GraFormTexts& GraFormTexts::chinese() {
+    static const GraFormTexts texts{.caption = "路段示意圖", .title = "進口匝道路段圖示"};
     return texts;
 }

@@ -1,7 +1,12 @@
 #include "forms/SttFormTexts.h"
 
-const SttFormTexts& sttFormTextsZh() {
+const SttFormTexts& SttFormTexts::chinese() {
     static const SttFormTexts texts{
-        "Tessaro", {"開啟新專案", "開啟舊專案"}, "瀏覽檔案...", "確定", "放棄"};
+        .caption = "Tessaro",
+        .items = {"開啟新專案", "開啟舊專案"},
+        .browseItem = "瀏覽檔案...",
+        .ok = "確定",
+        .cancel = "放棄",
+    };
     return texts;
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/Edition.h"
 #include "app/core/EditionLocale.h"
+#include "app/core/EditionProfile.h"
 #include "app/core/ProjectFile.h"
 #include "app/ui/AnalysisWindowFactory.h"
 #include "app/ui/FormControls.h"
@@ -9,7 +10,7 @@
 #include "app/ui/Main.h"
 #include "app/ui/SpeedTableLoader.h"
 #include "app/ui/WindowReportFile.h"
-#include "forms/AnalysisWindowTexts.h"
+#include "forms/BoxCaptions.h"
 #include "forms/ChildFormTexts.h"
 #include "onramp/core/MergeComputation.h"
 #include "onramp/core/OnRampProjectLayout.h"
@@ -41,9 +42,12 @@ constexpr int kDataWidth = 735;
 // The texts of a new case.
 const OnRampCase kNew;
 
-// The on-ramp window's caption of a control or label.
-QLabel* caption(const QString& key) {
-    return wrappedCaption(childFormCaptions().value(key));
+const ChildFormTexts& texts() {
+    return forEdition<ChildFormTexts>();
+}
+
+const BoxCaptions& boxes() {
+    return forEdition<BoxCaptions>();
 }
 
 } // namespace
@@ -58,7 +62,7 @@ TChiForm::TChiForm(QWidget* parent)
     : AnalysisWindow(kOnRampKind, kUpperHeight, kDataWidth, parent),
       state(std::make_unique<State>()) {
     setObjectName("ChiForm");
-    panel_title->setText(childFormCaptions().value("designTitle"));
+    panel_title->setText(texts().designTitle);
     buildSiteDescription();
     buildGeometry();
     buildFlowData();
@@ -70,7 +74,7 @@ TChiForm::TChiForm(QWidget* parent)
     connect(btn_com, &QPushButton::clicked, this,
             [this] { platform::guarded([this] { btn_comClick(); }); });
     setSections({{gbox_geo, {}},
-                 {gbox_lev, analysisWindowTexts().shortcutDesignLos},
+                 {gbox_lev, boxes().designLevel},
                  {gbox_flowdata, {}},
                  {gbox_innerflow, {}},
                  {gbox_result, {}}});
@@ -99,34 +103,33 @@ void TChiForm::buildSiteDescription() {
     edt_jurisdict = makeEdit(panel_basdata, "edt_jurisdict", "", 255);
     edt_anayear = makeEdit(panel_basdata, "edt_anayear", "", 255);
     edt_prodescript = makeEdit(panel_basdata, "edt_prodescript", "", 255);
-    const std::pair<const char*, QWidget*> fields[] = {
-        {"edt_anaman", edt_anaman},
-        {"edt_compan", edt_compan},
-        {"DateTimePicker", DateTimePicker},
-        {"edt_anatime", edt_anatime},
-        {"edt_FD", edt_FD},
-        {"edt_junction", edt_junction},
-        {"edt_jurisdict", edt_jurisdict},
-        {"edt_anayear", edt_anayear},
+    const ChildFormTexts& t = texts();
+    const std::pair<const ControlText&, QWidget*> fields[] = {
+        {t.edt_anaman, edt_anaman},
+        {t.edt_compan, edt_compan},
+        {t.DateTimePicker, DateTimePicker},
+        {t.edt_anatime, edt_anatime},
+        {t.edt_FD, edt_FD},
+        {t.edt_junction, edt_junction},
+        {t.edt_jurisdict, edt_jurisdict},
+        {t.edt_anayear, edt_anayear},
     };
-    // The Chinese edition explains the site texts in their hints; the English one has none.
-    auto hint = [](const QString& name) { return childFormCaptions().value("hint:" + name); };
-    edt_prodescript->setToolTip(hint("edt_prodescript"));
+    edt_prodescript->setToolTip(t.edt_prodescript.hint);
     int i = 0;
-    for (const auto& [name, widget] : fields) {
-        widget->setToolTip(hint(name));
-        grid->addWidget(caption(name), i / 3, (i % 3) * 2);
+    for (const auto& [text, widget] : fields) {
+        widget->setToolTip(text.hint);
+        grid->addWidget(wrappedCaption(text.caption), i / 3, (i % 3) * 2);
         grid->addWidget(widget, i / 3, (i % 3) * 2 + 1);
         ++i;
     }
-    grid->addWidget(caption("edt_prodescript"), 3, 0);
+    grid->addWidget(wrappedCaption(t.edt_prodescript.caption), 3, 0);
     grid->addWidget(edt_prodescript, 3, 1, 1, 4);
     grid->addWidget(btn_hide, 3, 5);
 }
 
 void TChiForm::buildGeometry() {
-    gbox_geo =
-        makeBox(data_area, "gbox_geo", childFormCaptions().value("gbox_geo"), {8, 193, 350, 222});
+    const ChildFormTexts& t = texts();
+    gbox_geo = makeBox(data_area, "gbox_geo", boxes().geometry, {8, 193, 350, 222});
     auto* grid = fieldGrid(gbox_geo);
     edt_lannum = makeNumberEdit(gbox_geo, "edt_lannum", kNew.edt_lannum, 1);
     edt_vfpcu = makeNumberEdit(gbox_geo, "edt_vfpcu", kNew.edt_vfpcu, 4);
@@ -136,18 +139,18 @@ void TChiForm::buildGeometry() {
     UD_lannum = makeUpDown("UD_lannum", 2, 6, true, edt_lannum);
     UD_vfpcu = makeUpDown("UD_vfpcu", 10, 100, false, edt_vfpcu);
     int row = 0;
-    for (auto [name, edit] :
-         {std::pair<const char*, QWidget*>{"edt_lannum", withUpDown(edt_lannum, UD_lannum)},
-          {"edt_vfpcu", withUpDown(edt_vfpcu, UD_vfpcu)},
-          {"edt_vffw", edt_vffw},
-          {"edt_vffp", edt_vffp}}) {
-        grid->addWidget(caption(name), row, 0);
+    for (auto [text, edit] :
+         {std::pair<const QString&, QWidget*>{t.edt_lannum, withUpDown(edt_lannum, UD_lannum)},
+          {t.edt_vfpcu, withUpDown(edt_vfpcu, UD_vfpcu)},
+          {t.edt_vffw, edt_vffw},
+          {t.edt_vffp, edt_vffp}}) {
+        grid->addWidget(wrappedCaption(text), row, 0);
         grid->addWidget(edit, row++, 1);
     }
-    grid->addWidget(caption("cbo_limit"), row, 0);
+    grid->addWidget(wrappedCaption(t.cbo_limit), row, 0);
     grid->addWidget(cbo_limit, row, 1);
     grid->addWidget(new QLabel("kph"), row++, 2);
-    btn_graph = new QPushButton(childFormCaptions().value("btn_graph"), gbox_geo);
+    btn_graph = new QPushButton(t.btn_graph, gbox_geo);
     btn_graph->setObjectName("btn_graph");
     grid->addWidget(btn_graph, row, 0, 1, 3);
     grid->setColumnStretch(0, 1);
@@ -157,8 +160,8 @@ void TChiForm::buildGeometry() {
 }
 
 void TChiForm::buildFlowData() {
-    gbox_flowdata = makeBox(data_area, "gbox_flowdata", childFormCaptions().value("gbox_flowdata"),
-                            {365, 193, 340, 296});
+    const ChildFormTexts& t = texts();
+    gbox_flowdata = makeBox(data_area, "gbox_flowdata", boxes().mergeFlows, {365, 193, 340, 296});
     auto* grid = fieldGrid(gbox_flowdata);
     medt_fflow = makeNumberEdit(gbox_flowdata, "medt_fflow", kNew.medt_fflow, 5);
     medt_vrflow = makeNumberEdit(gbox_flowdata, "medt_vrflow", kNew.medt_vrflow, 4);
@@ -172,17 +175,17 @@ void TChiForm::buildFlowData() {
     UD_vrPHF = makeUpDown("UD_vrPHF", 25, 100, false, edt_vrPHF);
     UD_vfhea = makeUpDown("UD_vfhea", 0, 100, true, edt_vfhea);
     UD_vrhea = makeUpDown("UD_vrhea", 0, 100, true, edt_vrhea);
-    grid->addWidget(caption("colMain"), 0, 1, Qt::AlignCenter);
-    grid->addWidget(caption("colRamp"), 0, 2, Qt::AlignCenter);
-    const std::tuple<const char*, QWidget*, QWidget*> rows[] = {
-        {"medt_fflow", medt_fflow, medt_vrflow},
-        {"edt_vfPHF", withUpDown(edt_vfPHF, UD_vfPHF), withUpDown(edt_vrPHF, UD_vrPHF)},
-        {"medt_vfp15", medt_vfp15, medt_vrp15},
-        {"edt_vfhea", withUpDown(edt_vfhea, UD_vfhea), withUpDown(edt_vrhea, UD_vrhea)},
+    grid->addWidget(wrappedCaption(t.colMain), 0, 1, Qt::AlignCenter);
+    grid->addWidget(wrappedCaption(t.colRamp), 0, 2, Qt::AlignCenter);
+    const std::tuple<const QString&, QWidget*, QWidget*> rows[] = {
+        {t.medt_fflow, medt_fflow, medt_vrflow},
+        {t.edt_vfPHF, withUpDown(edt_vfPHF, UD_vfPHF), withUpDown(edt_vrPHF, UD_vrPHF)},
+        {t.medt_vfp15, medt_vfp15, medt_vrp15},
+        {t.edt_vfhea, withUpDown(edt_vfhea, UD_vfhea), withUpDown(edt_vrhea, UD_vrhea)},
     };
     int row = 1;
-    for (const auto& [name, mainEdit, rampEdit] : rows) {
-        grid->addWidget(caption(name), row, 0);
+    for (const auto& [text, mainEdit, rampEdit] : rows) {
+        grid->addWidget(wrappedCaption(text), row, 0);
         grid->addWidget(mainEdit, row, 1);
         grid->addWidget(rampEdit, row++, 2);
     }
@@ -211,23 +214,22 @@ void TChiForm::buildFlowData() {
 }
 
 void TChiForm::buildDesignLevel() {
-    gbox_lev =
-        makeBox(data_area, "gbox_lev", childFormCaptions().value("gbox_lev"), {8, 424, 350, 63});
+    gbox_lev = makeBox(data_area, "gbox_lev", boxes().designLevel, {8, 424, 350, 63});
     gbox_lev->setTitle("");
     auto* row = new QHBoxLayout(gbox_lev);
     cbo_lev = makeList(gbox_lev, "cbo_lev", OnRampCase::levelLetters, kNew.cbo_lev);
     cbo_lev2 = makeList(gbox_lev, "cbo_lev2", OnRampCase::levelDigits, kNew.cbo_lev2);
-    row->addWidget(caption("cbo_lev"));
+    row->addWidget(wrappedCaption(boxes().designLevel));
     row->addWidget(cbo_lev);
     row->addWidget(cbo_lev2);
-    if (!childFormCaptions().value("cbo_lev2").isEmpty())
-        row->addWidget(caption("cbo_lev2"));
+    if (forEdition<EditionProfile>().labelsLevelDigit)
+        row->addWidget(wrappedCaption(texts().cbo_lev2));
     row->addStretch(1);
 }
 
 void TChiForm::buildInnerFlow() {
-    gbox_innerflow = makeBox(data_area, "gbox_innerflow",
-                             childFormCaptions().value("gbox_innerflow"), {365, 495, 340, 128});
+    const ChildFormTexts& t = texts();
+    gbox_innerflow = makeBox(data_area, "gbox_innerflow", boxes().innerFlow, {365, 495, 340, 128});
     auto* grid = fieldGrid(gbox_innerflow);
     edt_small_percent =
         makeNumberEdit(gbox_innerflow, "edt_small_percent", kNew.edt_small_percent, 3);
@@ -238,12 +240,12 @@ void TChiForm::buildInnerFlow() {
     UD_heavy_percent = makeUpDown("UD_heavy_percent", 0, 100, true, edt_heavy_percent);
     UD_rate = makeUpDown("UD_rate", 0, 100, true, edt_rate);
     int row = 0;
-    for (auto [name, edit] :
-         {std::pair<const char*, QWidget*>{"edt_small_percent",
-                                           withUpDown(edt_small_percent, UD_small_percent)},
-          {"edt_heavy_percent", withUpDown(edt_heavy_percent, UD_heavy_percent)},
-          {"edt_rate", withUpDown(edt_rate, UD_rate)}}) {
-        grid->addWidget(caption(name), row, 0);
+    for (auto [text, edit] :
+         {std::pair<const QString&, QWidget*>{t.edt_small_percent,
+                                              withUpDown(edt_small_percent, UD_small_percent)},
+          {t.edt_heavy_percent, withUpDown(edt_heavy_percent, UD_heavy_percent)},
+          {t.edt_rate, withUpDown(edt_rate, UD_rate)}}) {
+        grid->addWidget(wrappedCaption(text), row, 0);
         grid->addWidget(edit, row, 1);
         grid->addWidget(new QLabel("%"), row++, 2);
     }
@@ -252,10 +254,10 @@ void TChiForm::buildInnerFlow() {
 }
 
 void TChiForm::buildResults() {
-    // Nothing is placed below the results, so the English edition's longer captions get the
-    // height they need.
-    gbox_result = makeBox(data_area, "gbox_result", childFormCaptions().value("gbox_result"),
-                          {8, 658, 697, isEnglish() ? 215 : 165});
+    // Nothing is placed below the results, so longer captions get the height they need.
+    const ChildFormTexts& t = texts();
+    gbox_result =
+        makeBox(data_area, "gbox_result", boxes().results, {8, 658, 697, t.resultBoxHeight});
     auto* grid = fieldGrid(gbox_result);
     grid->setHorizontalSpacing(12); // the wide box parts its two columns of results
     lab_Qac = makeResult(gbox_result, "lab_Qac");
@@ -270,26 +272,26 @@ void TChiForm::buildResults() {
     lab_levshow = makeResult(gbox_result, "lab_levshow");
     lab_suggest = makeResult(gbox_result, "lab_suggest");
     lab_suggest->setStyleSheet("color: maroon; font-weight: bold;");
-    const std::tuple<const char*, QLabel*, const char*> cells[] = {
-        {"lab_check", lab_check, "pcphpl"},
-        {"lab_vc", lab_vc, ""},
-        {"lab_qe", lab_qe, "pcphpl"},
-        {"lab_levshow", lab_levshow, ""},
-        {"lab_avsshow", lab_avsshow, "kph"},
-        {"lab_Qac", lab_Qac, "pcphpl"},
-        {"lab_Pt", lab_Pt, "%"},
-        {"lab_fhv", lab_fhv, ""},
+    const std::tuple<const QString&, QLabel*, const char*> cells[] = {
+        {t.lab_check, lab_check, "pcphpl"},
+        {t.lab_vc, lab_vc, ""},
+        {t.lab_qe, lab_qe, "pcphpl"},
+        {t.lab_levshow, lab_levshow, ""},
+        {t.lab_avsshow, lab_avsshow, "kph"},
+        {t.lab_Qac, lab_Qac, "pcphpl"},
+        {t.lab_Pt, lab_Pt, "%"},
+        {t.lab_fhv, lab_fhv, ""},
     };
     int i = 0;
-    for (const auto& [name, label, unit] : cells) {
+    for (const auto& [text, label, unit] : cells) {
         const int row = i / 2;
         const int column = (i % 2) * 3;
-        grid->addWidget(caption(name), row, column);
+        grid->addWidget(wrappedCaption(text), row, column);
         grid->addWidget(label, row, column + 1);
         grid->addWidget(new QLabel(unit), row, column + 2);
         ++i;
     }
-    grid->addWidget(caption("lab_suggest"), 4, 0);
+    grid->addWidget(wrappedCaption(t.lab_suggest), 4, 0);
     grid->addWidget(lab_suggest, 4, 1, 1, 5);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(3, 1);
@@ -322,7 +324,7 @@ void TChiForm::FormCreate() {
     report_path = state->report.path();
     state->report.write({});
     if (MainForm->is_opening == 0 && MainForm->ana_type == 0)
-        panel_title->setText(childFormCaptions().value("newTitle"));
+        panel_title->setText(texts().newTitle);
     WriteReport();
     state->pflow = readFlowSpeedCurve(MainForm->pflow_path);
     state->speed_table = LoadSpeedTable(MainForm->inner_path);
@@ -367,7 +369,7 @@ void TChiForm::btn_comClick() {
 }
 
 void TChiForm::btn_graphClick() {
-    ShowSketch(childFormCaptions().value("sketchTitle"), MainForm->merge_bmp_path);
+    ShowSketch(texts().sketchTitle, MainForm->merge_bmp_path);
 }
 
 // Geometry and flows side by side, the design level under the geometry, the inner lanes under the

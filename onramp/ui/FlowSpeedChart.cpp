@@ -1,6 +1,7 @@
 #include "onramp/ui/FlowSpeedChart.h"
 
 #include "app/core/Edition.h"
+#include "forms/FlowSpeedChartTexts.h"
 #include "platform/LineChart.h"
 
 namespace FlowSpeedChart {
@@ -36,23 +37,18 @@ const Boundary boundaries[] = {
     {"Series8", "Level E", teal, {{1900, 60}, {2100, 60}, {2400, 69}}},
 };
 
-QString text(const char* chinese, const char* english) {
-    return QString::fromUtf8(isEnglish() ? english : chinese);
-}
-
 void setUp(platform::LineChart& chart) {
-    chart.setFootText(text("路段速率-流率關係與服務水準劃分圖", "Flow,Speed and LOS Diagram"));
-    chart.setAxisTitles(text("流率(pcphpl)", "Flow Rate(pcphpl)"),
-                        text("平均速率(kph)", "Avg. Speed(kph)"));
-    chart.addSeries("Series2", text("內車道", "Inner Lane"), blue, true);
-    chart.addSeries("Series3", text("超過容量", "Over-Capacity"), lime, true);
+    const FlowSpeedChartTexts& texts = forEdition<FlowSpeedChartTexts>();
+    chart.setFootText(texts.footText);
+    chart.setAxisTitles(texts.flowAxis, texts.speedAxis);
+    chart.addSeries("Series2", texts.innerLane, blue, true);
+    chart.addSeries("Series3", texts.overCapacity, lime, true);
     for (const auto& b : boundaries)
         chart.addSeries(b.name, b.title, b.colour, false);
-    chart.addSeries("Series9", text("流率", "Flow Rate"), red, true);
+    chart.addSeries("Series9", texts.flowRate, red, true);
     // Below free-flow speed and left of the congested branch the plot is empty; the text shows
     // only when no marker stands there.
-    chart.addLabel("lab_overflow", text("超過容量", "Over-Capacity"), red,
-                   Qt::AlignBottom | Qt::AlignLeft);
+    chart.addLabel("lab_overflow", texts.overCapacity, red, Qt::AlignBottom | Qt::AlignLeft);
 }
 
 void fillCurve(platform::LineSeries& series, const FlowSpeedCurve& curve, int first, int last,

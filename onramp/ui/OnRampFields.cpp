@@ -1,9 +1,11 @@
 #include "onramp/ui/OnRampFields.h"
 
 #include "app/core/Edition.h"
+#include "app/core/EditionProfile.h"
 #include "app/core/PeakRates.h"
 #include "app/ui/InputProtocol.h"
 #include "forms/OnRampFieldTexts.h"
+#include "forms/OnRampHelpTopics.h"
 #include "onramp/ui/ChildForm.h"
 #include "platform/edit.h"
 #include "platform/numbers.h"
@@ -43,8 +45,16 @@ void clearRamp(TChiForm& w) {
     w.lab_Qrt->setText("0");
 }
 
-NumericField describe(platform::Edit* edit, const QString& reset, bool point) {
-    const FieldTexts& texts = onRampFieldTexts().fields.value(edit->objectName());
+const OnRampFieldTexts& fieldTexts() {
+    return forEdition<OnRampFieldTexts>();
+}
+
+const OnRampHelpTopics& topics() {
+    return forEdition<OnRampHelpTopics>();
+}
+
+NumericField describe(platform::Edit* edit, const FieldTexts& texts, const QString& reset,
+                      bool point) {
     NumericField field;
     field.edit = edit;
     field.resetText = reset;
@@ -55,8 +65,8 @@ NumericField describe(platform::Edit* edit, const QString& reset, bool point) {
     return field;
 }
 
-void setRange(NumericField& field, double lower, double upper, FieldBound::Kind kind) {
-    const FieldTexts& texts = onRampFieldTexts().fields.value(field.edit->objectName());
+void setRange(NumericField& field, const FieldTexts& texts, double lower, double upper,
+              FieldBound::Kind kind) {
     field.lower = FieldBound{lower, kind, texts.lower};
     field.upper = FieldBound{upper, kind, texts.upper};
 }
@@ -73,11 +83,6 @@ void setUpDown(NumericField& field, platform::UpDown* upDown, bool free = false,
     upDown->setToolTip(field.edit->toolTip());
 }
 
-void setHelp(NumericField& field, int zh, int en) {
-    field.helpZh = zh;
-    field.helpEn = en;
-}
-
 // The flows of one side: the hourly flow and the peak 15-minute rate, coupled through the
 // side's peak hour factor; a refusal of either clears both and the side's demand read-outs.
 void describeFlows(TChiForm& w, InputProtocol& p, bool main) {
@@ -86,10 +91,9 @@ void describeFlows(TChiForm& w, InputProtocol& p, bool main) {
     platform::Edit* factor = main ? w.edt_vfPHF : w.edt_vrPHF;
     QLabel* cars = main ? w.lab_Qfc1 : w.lab_Qrc;
     QLabel* heavy = main ? w.lab_Qft : w.lab_Qrt;
-    const OnRampFieldTexts& texts = onRampFieldTexts();
-    const bool english = isEnglish();
+    const OnRampFieldTexts& texts = fieldTexts();
 
-    NumericField hourly = describe(flow, "0", false);
+    NumericField hourly = describe(flow, main ? texts.medt_fflow : texts.medt_vrflow, "0", false);
     hourly.recalculateAfterRefusal = false;
     hourly.resetCompanions = [=] {
         rate->setText("0");
@@ -100,9 +104,9 @@ void describeFlows(TChiForm& w, InputProtocol& p, bool main) {
     hourly.accept = [=](bool) {
         rate->setText(peakRateFromFlow(flow->text(), factor->text(), main ? 6 : 5));
     };
-    setHelp(hourly, 10002, 50018);
+    hourly.help = topics().hourlyFlow;
 
-    NumericField peak = describe(rate, "0", false);
+    NumericField peak = describe(rate, main ? texts.medt_vfp15 : texts.medt_vrp15, "0", false);
     peak.recalculateAfterRefusal = false;
     peak.resetCompanions = [=] {
         flow->setText("0");
@@ -110,9 +114,9 @@ void describeFlows(TChiForm& w, InputProtocol& p, bool main) {
         heavy->setText("0");
     };
     peak.accept = [=](bool) { flow->setText(flowFromPeakRate(rate->text(), factor->text())); };
-    setHelp(peak, 10070, 0);
+    peak.help = topics().peakRate;
 
-    if (english) {
+    if (forEdition<EditionProfile>().crossChecksFlows) {
         TChiForm* win = &w;
         hourly.crossCheck = [=] {
             const int mainFlow = platform::textToInt(win->medt_fflow->text());
@@ -143,11 +147,11 @@ void describeFactor(TChiForm& w, InputProtocol& p, bool main) {
     platform::Edit* rate = main ? w.medt_vfp15 : w.medt_vrp15;
     platform::Edit* factor = main ? w.edt_vfPHF : w.edt_vrPHF;
     platform::UpDown* upDown = main ? w.UD_vfPHF : w.UD_vrPHF;
-    const OnRampFieldTexts& texts = onRampFieldTexts();
-    const FieldTexts& own = texts.fields.value(factor->objectName());
+    const OnRampFieldTexts& texts = fieldTexts();
+    const FieldTexts& own = main ? texts.edt_vfPHF : texts.edt_vrPHF;
 
-    NumericField field = describe(factor, "0.9", true);
-    setRange(field, 0.25, 1.0, FieldBound::Decimal);
+    NumericField field = describe(factor, own, "0.9", true);
+    setRange(field, own, 0.25, 1.0, FieldBound::Decimal);
     field.recommended = RecommendedRange{0.75, std::nullopt, own.question, "0.90"};
     setUpDown(field, upDown, true, 0.01, 4);
     field.changedFlag = main ? 0 : 1;
@@ -158,9 +162,9 @@ void describeFactor(TChiForm& w, InputProtocol& p, bool main) {
         writeRate();
     };
     field.upDownCouplings = writeRate;
-    setHelp(field, 10071, 50047);
+    field.help = topics().peakHourFactor;
 
-    if (isEnglish()) {
+    if (forEdition<EditionProfile>().crossChecksFlows) {
         TChiForm* win = &w;
         auto check = [=](const QString& message) {
             return [=] {
@@ -183,35 +187,35 @@ void describeFactor(TChiForm& w, InputProtocol& p, bool main) {
 }
 
 // A refused or declined share goes back to the text of a new case.
-void describeHeavyShare(InputProtocol& p, platform::Edit* edit, platform::UpDown* upDown,
-                        const QString& reset) {
-    NumericField field = describe(edit, reset, false);
-    setRange(field, 0, 100, FieldBound::Integer);
-    field.recommended = RecommendedRange{
-        15, 30, onRampFieldTexts().fields.value(edit->objectName()).question, reset};
+void describeHeavyShare(InputProtocol& p, platform::Edit* edit, const FieldTexts& texts,
+                        platform::UpDown* upDown, const QString& reset) {
+    NumericField field = describe(edit, texts, reset, false);
+    setRange(field, texts, 0, 100, FieldBound::Integer);
+    field.recommended = RecommendedRange{15, 30, texts.question, reset};
     setUpDown(field, upDown);
     field.accept = [=](bool answeredYes) {
         if (answeredYes)
             upDown->setPosition(int(platform::decimalCeiling(edit->text(), 1)));
     };
-    setHelp(field, 10002, 50052);
+    field.help = topics().heavyShare;
     p.addNumeric(std::move(field));
 }
 
-void describeFactorField(InputProtocol& p, platform::Edit* edit, const QString& reset, int helpZh) {
-    NumericField field = describe(edit, reset, true);
+void describeFactorField(InputProtocol& p, platform::Edit* edit, const FieldTexts& texts,
+                         const QString& reset) {
+    NumericField field = describe(edit, texts, reset, true);
     // The messages say 0.01, the test has always been 0.009.
-    setRange(field, 0.009, 1.0, FieldBound::Decimal);
-    setHelp(field, helpZh, 50053);
+    setRange(field, texts, 0.009, 1.0, FieldBound::Decimal);
+    field.help = topics().adjustmentFactor;
     p.addNumeric(std::move(field));
 }
 
-void describePercent(InputProtocol& p, platform::Edit* edit, platform::UpDown* upDown,
-                     const QString& reset) {
-    NumericField field = describe(edit, reset, false);
-    setRange(field, 0, 100, FieldBound::Integer);
+void describePercent(InputProtocol& p, platform::Edit* edit, const FieldTexts& texts,
+                     platform::UpDown* upDown, const QString& reset) {
+    NumericField field = describe(edit, texts, reset, false);
+    setRange(field, texts, 0, 100, FieldBound::Integer);
     setUpDown(field, upDown);
-    setHelp(field, 10002, 50052);
+    field.help = topics().innerShare;
     p.addNumeric(std::move(field));
 }
 
@@ -220,15 +224,16 @@ void describePercent(InputProtocol& p, platform::Edit* edit, platform::UpDown* u
 void attachOnRampFields(TChiForm& w, InputProtocol& p) {
     // Refused values of most fields go back to the texts of a new case.
     const OnRampCase newCase;
+    const OnRampFieldTexts& texts = fieldTexts();
     describeFlows(w, p, true);
     describeFlows(w, p, false);
     describeFactor(w, p, true);
     describeFactor(w, p, false);
-    describeHeavyShare(p, w.edt_vfhea, w.UD_vfhea, newCase.edt_vfhea);
-    describeHeavyShare(p, w.edt_vrhea, w.UD_vrhea, newCase.edt_vrhea);
+    describeHeavyShare(p, w.edt_vfhea, texts.edt_vfhea, w.UD_vfhea, newCase.edt_vfhea);
+    describeHeavyShare(p, w.edt_vrhea, texts.edt_vrhea, w.UD_vrhea, newCase.edt_vrhea);
 
-    NumericField lanes = describe(w.edt_lannum, newCase.edt_lannum, false);
-    setRange(lanes, 2, 6, FieldBound::Integer);
+    NumericField lanes = describe(w.edt_lannum, texts.edt_lannum, newCase.edt_lannum, false);
+    setRange(lanes, texts.edt_lannum, 2, 6, FieldBound::Integer);
     setUpDown(lanes, w.UD_lannum);
     TChiForm* win = &w;
     lanes.resetCompanions = [win] { sharesByLanes(*win, 2); };
@@ -236,37 +241,42 @@ void attachOnRampFields(TChiForm& w, InputProtocol& p) {
         sharesByLanes(*win, platform::textToInt(win->edt_lannum->text()));
     };
     lanes.upDownCouplings = [win] { sharesByLanes(*win, win->UD_lannum->Position()); };
-    setHelp(lanes, 10002, 50018);
-    // The Chinese up-down's hint lacks the edit's last blank.
-    if (!isEnglish())
-        w.UD_lannum->setToolTip(w.edt_lannum->toolTip().trimmed());
+    lanes.help = topics().lanes;
+    w.UD_lannum->setToolTip(texts.lanesUpDownHint);
     p.addNumeric(std::move(lanes));
 
-    NumericField pce = describe(w.edt_vfpcu, newCase.edt_vfpcu, true);
-    setRange(pce, 1.0, 10.0, FieldBound::Decimal);
+    NumericField pce = describe(w.edt_vfpcu, texts.edt_vfpcu, newCase.edt_vfpcu, true);
+    setRange(pce, texts.edt_vfpcu, 1.0, 10.0, FieldBound::Decimal);
     setUpDown(pce, w.UD_vfpcu, true, 0.1, 3);
     pce.changedFlag = 2;
     pce.accept = [win](bool) {
         win->UD_vfpcu->setPosition(int(platform::decimalCeiling(win->edt_vfpcu->text(), 10)));
     };
-    setHelp(pce, 10066, 50053);
+    pce.help = topics().pce;
     p.addNumeric(std::move(pce));
 
-    describeFactorField(p, w.edt_vffw, newCase.edt_vffw, 10002);
-    describeFactorField(p, w.edt_vffp, newCase.edt_vffp, 10002);
-    describePercent(p, w.edt_small_percent, w.UD_small_percent, newCase.edt_small_percent);
-    describePercent(p, w.edt_heavy_percent, w.UD_heavy_percent, newCase.edt_heavy_percent);
-    describePercent(p, w.edt_rate, w.UD_rate, newCase.edt_rate);
+    describeFactorField(p, w.edt_vffw, texts.edt_vffw, newCase.edt_vffw);
+    describeFactorField(p, w.edt_vffp, texts.edt_vffp, newCase.edt_vffp);
+    describePercent(p, w.edt_small_percent, texts.edt_small_percent, w.UD_small_percent,
+                    newCase.edt_small_percent);
+    describePercent(p, w.edt_heavy_percent, texts.edt_heavy_percent, w.UD_heavy_percent,
+                    newCase.edt_heavy_percent);
+    describePercent(p, w.edt_rate, texts.edt_rate, w.UD_rate, newCase.edt_rate);
 
-    const std::pair<platform::Edit*, int> sites[] = {
-        {w.edt_anaman, 50008},  {w.edt_compan, 50009},     {w.edt_jurisdict, 50010},
-        {w.edt_anatime, 50011}, {w.edt_FD, 50012},         {w.edt_junction, 50013},
-        {w.edt_anayear, 50015}, {w.edt_prodescript, 50016}};
-    for (const auto& [edit, helpEn] : sites)
-        p.addSiteText(edit, 10002, helpEn);
-    p.addDatePicker(w.DateTimePicker, 10002, 50014);
+    const OnRampHelpTopics& help = topics();
+    const std::pair<platform::Edit*, int> sites[] = {{w.edt_anaman, help.edt_anaman},
+                                                     {w.edt_compan, help.edt_compan},
+                                                     {w.edt_jurisdict, help.edt_jurisdict},
+                                                     {w.edt_anatime, help.edt_anatime},
+                                                     {w.edt_FD, help.edt_FD},
+                                                     {w.edt_junction, help.edt_junction},
+                                                     {w.edt_anayear, help.edt_anayear},
+                                                     {w.edt_prodescript, help.edt_prodescript}};
+    for (const auto& [edit, topic] : sites)
+        p.addSiteText(edit, topic);
+    p.addDatePicker(w.DateTimePicker, help.DateTimePicker);
     for (QComboBox* combo : {w.cbo_lev, w.cbo_lev2, w.cbo_limit}) {
-        combo->setToolTip(onRampFieldTexts().comboHint);
-        p.addCombo(combo, 10002);
+        combo->setToolTip(texts.comboHint);
+        p.addCombo(combo, help.lists);
     }
 }

@@ -2,6 +2,7 @@
 // with every box answered through the recording message service.
 #include "app/ui/InputProtocol.h"
 #include "platform/edit.h"
+#include "platform/page_control.h"
 #include "platform/updown.h"
 #include "support/OnRampFixture.h"
 #include "support/Patience.h"
@@ -11,6 +12,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -343,6 +346,48 @@ TEST_F(OnRampFieldsTest, EnterWithoutAChangeDoesNothingAndF1OpensTheFieldsHelp) 
     EXPECT_EQ(help.requests[0].contextId, 10071);
     EXPECT_EQ(help.requests[1].contextId, 10066);
     EXPECT_TRUE(env.messages.boxes.empty());
+}
+
+// What the editions have beside their words: the level tabs' name, the lanes' up-down hint, the
+// caption after the level digit, and the help topics of F1 (none for some English inputs).
+TEST_F(OnRampFieldsTest, EditionsDifferInTabsNameHintsLevelCaptionAndHelpTopics) {
+    const struct {
+        Edition edition;
+        const char* tabsName;
+        const char* lanesUpDownHint;
+        QStringList levelCaptions;
+        std::vector<int> helpTopics; // in inputs below, where F1 opens one
+    } cases[] = {
+        {Edition::Chinese,
+         "page_los1",
+         "主線車道數範圍2 ～6",
+         {"設計服務水準", "級"},
+         {10002, 10071, 10070, 10002, 10002}},
+        {Edition::English,
+         "page_los",
+         "Number of Mainlanes(N) Range:2 ～6 ",
+         {"Design LOS"},
+         {50047, 50009, 50014}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tabsName);
+        begin(c.edition);
+        platform::ScopedRecordingHelp help;
+        EXPECT_EQ(w->page_los->objectName(), c.tabsName);
+        EXPECT_EQ(w->UD_lannum->toolTip(), c.lanesUpDownHint);
+        QStringList levelCaptions;
+        for (QLabel* label : w->gbox_lev->findChildren<QLabel*>())
+            levelCaptions << label->text();
+        EXPECT_EQ(levelCaptions, c.levelCaptions);
+        QWidget* inputs[] = {w->cbo_limit, w->edt_vrPHF, w->medt_vrp15, w->edt_compan,
+                             w->DateTimePicker};
+        for (QWidget* input : inputs)
+            QTest::keyClick(input, Qt::Key_F1);
+        std::vector<int> topics;
+        for (const auto& request : help.requests)
+            topics.push_back(request.contextId);
+        EXPECT_EQ(topics, c.helpTopics);
+    }
 }
 
 TEST_F(OnRampFieldsTest, LeavingAChangedFieldWithTabCommitsIt) {

@@ -1,7 +1,0 @@
-#include "forms/ChoFormTexts.h"
-
-#include "app/core/Edition.h"
-
-const ChoFormTexts& choFormTexts() {
-    return isEnglish() ? choFormTextsEn() : choFormTextsZh();
-}

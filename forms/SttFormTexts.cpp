@@ -1,7 +1,0 @@
-#include "forms/SttFormTexts.h"
-
-#include "app/core/Edition.h"
-
-const SttFormTexts& sttFormTexts() {
-    return isEnglish() ? sttFormTextsEn() : sttFormTextsZh();
-}
