@@ -3,9 +3,9 @@
 // milliseconds.
 #include "app/ui/Main.h"
 #include "onramp/ui/ChildForm.h"
-#include "platform/browser.h"
-#include "platform/display.h"
-#include "platform/edit.h"
+#include "platform/Browser.h"
+#include "platform/Display.h"
+#include "platform/Edit.h"
 #include "support/RecordingMessages.h"
 
 #include <QApplication>

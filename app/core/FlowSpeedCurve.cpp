@@ -1,7 +1,7 @@
 #include "app/core/FlowSpeedCurve.h"
 
 #include "app/core/PathTable.h"
-#include "platform/files.h"
+#include "platform/Files.h"
 
 FlowSpeedCurve readFlowSpeedCurve(const QString& path) {
     FlowSpeedCurve curve;

@@ -3,7 +3,7 @@
 #include "app/core/Edition.h"
 #include "app/core/LevelRules.h"
 #include "forms/VerdictTexts.h"
-#include "platform/numbers.h"
+#include "platform/Numbers.h"
 
 #include <cmath>
 

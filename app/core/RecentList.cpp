@@ -1,8 +1,8 @@
 #include "app/core/RecentList.h"
 
 #include "app/core/PathTable.h"
-#include "platform/codepage.h"
-#include "platform/files.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "app/core/SpeedTable.h"
 
 #include "app/core/PathTable.h"
-#include "platform/files.h"
+#include "platform/Files.h"
 
 #include <charconv>
 #include <cmath>

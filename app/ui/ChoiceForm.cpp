@@ -3,7 +3,7 @@
 #include "app/core/Edition.h"
 #include "app/ui/Main.h"
 #include "forms/ChoFormTexts.h"
-#include "platform/errors.h"
+#include "platform/Errors.h"
 
 #include <QButtonGroup>
 #include <QPushButton>

@@ -7,11 +7,11 @@
 #include "app/ui/Main.h"
 #include "app/ui/SttForm.h"
 #include "forms/MessageTexts.h"
-#include "platform/conversion_error.h"
-#include "platform/edit.h"
-#include "platform/file_dialogs.h"
-#include "platform/files.h"
-#include "platform/messages.h"
+#include "platform/ConversionError.h"
+#include "platform/Edit.h"
+#include "platform/FileDialogs.h"
+#include "platform/Files.h"
+#include "platform/Messages.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,8 +3,8 @@
 #include "app/core/Edition.h"
 #include "app/core/ProjectFile.h"
 #include "forms/MessageTexts.h"
-#include "platform/files.h"
-#include "platform/messages.h"
+#include "platform/Files.h"
+#include "platform/Messages.h"
 
 #include <QAction>
 

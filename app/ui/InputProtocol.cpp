@@ -4,13 +4,13 @@
 #include "app/ui/AnalysisWindow.h"
 #include "app/ui/Main.h"
 #include "forms/MessageTexts.h"
-#include "platform/conversion_error.h"
-#include "platform/edit.h"
-#include "platform/errors.h"
-#include "platform/help.h"
-#include "platform/messages.h"
-#include "platform/numbers.h"
-#include "platform/updown.h"
+#include "platform/ConversionError.h"
+#include "platform/Edit.h"
+#include "platform/Errors.h"
+#include "platform/Help.h"
+#include "platform/Messages.h"
+#include "platform/Numbers.h"
+#include "platform/UpDown.h"
 
 #include <QAction>
 #include <QApplication>

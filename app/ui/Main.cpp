@@ -10,14 +10,14 @@
 #include "app/ui/WebForm.h"
 #include "forms/MainFormTexts.h"
 #include "forms/MessageTexts.h"
-#include "platform/browser.h"
-#include "platform/display.h"
-#include "platform/edit.h"
-#include "platform/errors.h"
-#include "platform/files.h"
-#include "platform/hints.h"
-#include "platform/messages.h"
-#include "platform/single_instance.h"
+#include "platform/Browser.h"
+#include "platform/Display.h"
+#include "platform/Edit.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
+#include "platform/Hints.h"
+#include "platform/Messages.h"
+#include "platform/SingleInstance.h"
 
 #include <QApplication>
 #include <QClipboard>

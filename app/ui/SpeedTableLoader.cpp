@@ -2,7 +2,7 @@
 
 #include "app/core/Edition.h"
 #include "forms/MessageTexts.h"
-#include "platform/messages.h"
+#include "platform/Messages.h"
 
 SpeedTable LoadSpeedTable(const QString& path, SpeedTableOwner owner) {
     if (std::optional<SpeedTable> table = ReadSpeedTable(path))

@@ -4,8 +4,8 @@
 #include "app/ui/ChoiceForm.h"
 #include "app/ui/HistoryMenu.h"
 #include "forms/SttFormTexts.h"
-#include "platform/codepage.h"
-#include "platform/errors.h"
+#include "platform/CodePage.h"
+#include "platform/Errors.h"
 
 #include <QEventLoop>
 #include <QHelpEvent>

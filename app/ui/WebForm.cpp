@@ -1,7 +1,7 @@
 #include "app/ui/WebForm.h"
 
 #include "app/ui/Main.h"
-#include "platform/browser.h"
+#include "platform/Browser.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>

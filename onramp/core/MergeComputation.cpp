@@ -2,7 +2,7 @@
 
 #include "app/core/LevelJudgement.h"
 #include "app/core/LevelRules.h"
-#include "platform/numbers.h"
+#include "platform/Numbers.h"
 
 #include <cmath>
 

@@ -17,12 +17,12 @@
 #include "onramp/core/OnRampReport.h"
 #include "onramp/ui/FlowSpeedChart.h"
 #include "onramp/ui/OnRampFields.h"
+#include "platform/Browser.h"
+#include "platform/Clock.h"
+#include "platform/Edit.h"
+#include "platform/Errors.h"
 #include "platform/LineChart.h"
-#include "platform/browser.h"
-#include "platform/clock.h"
-#include "platform/edit.h"
-#include "platform/errors.h"
-#include "platform/updown.h"
+#include "platform/UpDown.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "support/OnRampFixture.h"
 #include "support/Patience.h"
 
-#include "platform/edit.h"
+#include "platform/Edit.h"
 
 #include <QPointer>
 #include <QTest>

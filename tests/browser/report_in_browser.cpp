@@ -4,7 +4,7 @@
 #include "app/ui/Graph.h"
 #include "app/ui/Main.h"
 #include "onramp/ui/ChildForm.h"
-#include "platform/browser.h"
+#include "platform/Browser.h"
 #include "support/FrameEnvironment.h"
 #include "support/Patience.h"
 

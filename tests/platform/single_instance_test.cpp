@@ -1,4 +1,4 @@
-#include "platform/single_instance.h"
+#include "platform/SingleInstance.h"
 
 #include "support/Patience.h"
 #include "support/Sandbox.h"

@@ -1,7 +1,7 @@
 #include "app/core/Edition.h"
 #include "app/core/LevelJudgement.h"
 #include "app/core/LevelRules.h"
-#include "platform/conversion_error.h"
+#include "platform/ConversionError.h"
 
 #include <gtest/gtest.h>
 

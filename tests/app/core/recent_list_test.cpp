@@ -1,5 +1,5 @@
 #include "app/core/RecentList.h"
-#include "platform/codepage.h"
+#include "platform/CodePage.h"
 #include "support/FullDisk.h"
 #include "support/OddFiles.h"
 #include "support/RecentListFiles.h"

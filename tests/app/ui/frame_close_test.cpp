@@ -1,6 +1,6 @@
 // Closing the frame with real analysis windows open: each is asked once, whichever one the window
 // system holds active when the close starts.
-#include "platform/edit.h"
+#include "platform/Edit.h"
 #include "support/OnRampFixture.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "app/ui/Graph.h"
-#include "platform/errors.h"
+#include "platform/Errors.h"
 #include "support/RecordingMessages.h"
 
 #include <QImage>

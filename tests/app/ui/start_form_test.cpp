@@ -1,6 +1,6 @@
 #include "app/ui/ChoiceForm.h"
 #include "app/ui/SttForm.h"
-#include "platform/codepage.h"
+#include "platform/CodePage.h"
 #include "support/FrameEnvironment.h"
 #include "support/Patience.h"
 

@@ -1,5 +1,5 @@
 #include "app/ui/WebForm.h"
-#include "platform/browser.h"
+#include "platform/Browser.h"
 #include "support/OnRampFixture.h"
 #include "support/RecordingBrowserCommands.h"
 

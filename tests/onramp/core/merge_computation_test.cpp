@@ -1,6 +1,6 @@
 #include "app/core/Edition.h"
 #include "onramp/core/MergeComputation.h"
-#include "platform/conversion_error.h"
+#include "platform/ConversionError.h"
 
 #include <QDir>
 #include <QStringList>

@@ -1,9 +1,9 @@
 // The on-ramp window's inputs driven as a user drives them: typing, Enter, Tab, up-down clicks,
 // with every box answered through the recording message service.
 #include "app/ui/InputProtocol.h"
-#include "platform/edit.h"
-#include "platform/page_control.h"
-#include "platform/updown.h"
+#include "platform/Edit.h"
+#include "platform/PageControl.h"
+#include "platform/UpDown.h"
 #include "support/OnRampFixture.h"
 #include "support/Patience.h"
 #include "support/RecordingHelp.h"

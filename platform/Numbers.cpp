@@ -1,6 +1,6 @@
-#include "platform/numbers.h"
+#include "platform/Numbers.h"
 
-#include "platform/conversion_error.h"
+#include "platform/ConversionError.h"
 
 #include <algorithm>
 #include <charconv>

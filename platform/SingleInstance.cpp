@@ -1,6 +1,6 @@
-#include "platform/single_instance.h"
+#include "platform/SingleInstance.h"
 
-#include "platform/files.h"
+#include "platform/Files.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

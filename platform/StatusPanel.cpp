@@ -1,4 +1,4 @@
-#include "platform/status_panel.h"
+#include "platform/StatusPanel.h"
 
 #include <QPainter>
 #include <QStyle>
