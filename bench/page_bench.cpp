@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     TMainForm frame;
     frame.show();
     auto* window = new TChiForm;
-    frame.AddAnalysisWindow(window);
+    frame.addAnalysisWindow(window);
     QSignalSpy loaded(window->CppWeb, &platform::Browser::loadFinished);
     while (loaded.wait(1500)) {
     }

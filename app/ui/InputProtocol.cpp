@@ -103,7 +103,7 @@ void InputProtocol::addSiteText(platform::Edit* edit, int help) {
 void InputProtocol::addDatePicker(QDateEdit* picker, int topic) {
     connect(picker, &QDateEdit::dateChanged, this, [this] {
         platform::guarded([this] {
-            window_.date_changed = 1;
+            window_.dateChanged = 1;
             window_.MarkDirty();
             window_.WriteReport();
         });
@@ -274,7 +274,7 @@ void InputProtocol::upDownClick(platform::UpDown* upDown) {
 }
 
 void InputProtocol::clipboardState(QLineEdit* edit) {
-    MainForm->SetPasteFromClipboard();
+    MainForm->setPasteFromClipboard();
     window_.SetCopyCutEnabled(edit->selectedText().isEmpty() ? 0 : 1);
 }
 

@@ -5,7 +5,7 @@
 #include "platform/Messages.h"
 
 SpeedTable LoadSpeedTable(const QString& path, SpeedTableOwner owner) {
-    if (std::optional<SpeedTable> table = ReadSpeedTable(path))
+    if (std::optional<SpeedTable> table = readSpeedTable(path))
         return *table;
     const MessageTexts& texts = forEdition<MessageTexts>();
     platform::messages().messageBox(

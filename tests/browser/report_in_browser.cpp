@@ -45,7 +45,7 @@ TEST(ReportInBrowser, ShowsTheChineseReportWithItsWatermarkAndPrintsIt) {
     frame.show();
     auto* window = new TChiForm;
     QSignalSpy loaded(window->CppWeb, &platform::Browser::loadFinished);
-    frame.AddAnalysisWindow(window);
+    frame.addAnalysisWindow(window);
     // The window navigates more than once while it is made; the loads it replaced end unfinished.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {

@@ -26,7 +26,7 @@ void OnRampFixture::start(Edition e) {
 
 TChiForm* OnRampFixture::open(const QString& name) {
     auto* window = new TChiForm;
-    frame->AddAnalysisWindow(window);
+    frame->addAnalysisWindow(window);
     window->setWindowTitle(name);
     window->display_name = name;
     return window;

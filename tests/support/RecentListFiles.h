@@ -40,7 +40,7 @@ inline RecentList listOf(const std::vector<QString>& paths) {
 }
 
 inline std::vector<QString> pathsOf(const RecentList& list) {
-    return {list.slot.begin(), list.slot.begin() + list.Count()};
+    return {list.slot.begin(), list.slot.begin() + list.count()};
 }
 
 inline QDateTime at(int y, int mo, int d, int h, int mi, int s) {

@@ -165,7 +165,7 @@ TEST_F(ChoiceFormTest, CancelAndTheCloseBoxCreateNothingAndKeepTheLastKind) {
     }
     // The next showing starts at the on-ramp item again; only a click changes the frame's kind.
     dialog.show();
-    EXPECT_EQ(dialog.radgro_anatype->ItemIndex(), 0);
+    EXPECT_EQ(dialog.radgro_anatype->itemIndex(), 0);
     EXPECT_EQ(frame.ana_type, 1);
 }
 
@@ -176,7 +176,7 @@ TEST_F(ChoiceFormTest, KeepsItsSizeAndTabOrderInBothEditions) {
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form, kPatienceMs));
         EXPECT_EQ(form.size(), QSize(273, 211));
-        EXPECT_EQ(form.radgro_anatype->ItemIndex(), 0);
+        EXPECT_EQ(form.radgro_anatype->itemIndex(), 0);
         EXPECT_EQ(form.focusWidget(), form.btn_ok);
         QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(form.focusWidget(), form.btn_cancel);

@@ -37,7 +37,7 @@ TEST_F(GraphTest, ShowsEachSketchWithItsTitleScaledDownOnlyWhenTooLarge) {
     TGraForm form;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        form.LoadSketch(c.title, picture(QString("%1.bmp").arg(c.file.width()), c.file));
+        form.loadSketch(c.title, picture(QString("%1.bmp").arg(c.file.width()), c.file));
         EXPECT_EQ(form.lab_title->text(), c.title);
         EXPECT_LE(form.lab_title->sizeHint().width(), form.lab_title->width());
         EXPECT_EQ(form.Img_bmp->pixmap().size(), c.shown);
@@ -62,13 +62,13 @@ TEST_F(GraphTest, APictureThatCannotBeLoadedIsReportedAndTheWindowStaysHidden) {
         {notAPicture, "Bitmap image is not valid."},
     };
     TGraForm form;
-    form.LoadSketch("earlier", picture("earlier.bmp", {40, 30}));
+    form.loadSketch("earlier", picture("earlier.bmp", {40, 30}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         messages.boxes.clear();
         // As an analysis window's handler does it: title, picture, then the modal showing.
         platform::guarded([&] {
-            form.LoadSketch("出口匝道路段圖示", c.path);
+            form.loadSketch("出口匝道路段圖示", c.path);
             form.show();
         });
         EXPECT_FALSE(form.isVisible());
@@ -78,7 +78,7 @@ TEST_F(GraphTest, APictureThatCannotBeLoadedIsReportedAndTheWindowStaysHidden) {
         EXPECT_EQ(form.lab_title->text(), "出口匝道路段圖示");
         EXPECT_EQ(form.Img_bmp->pixmap().size(), QSize(40, 30));
     }
-    EXPECT_THROW(form.LoadSketch("x", ""), PictureLoadError);
+    EXPECT_THROW(form.loadSketch("x", ""), PictureLoadError);
 }
 
 } // namespace

@@ -71,7 +71,7 @@ TEST_F(RecentListTest, AnAdditionShowsOnlyExistingFilesNewestFirst) {
     const QString saved = project("saved.KEB", at(2020, 1, 1, 0, 0, 0));
 
     ASSERT_TRUE(list.AddRecentProject(saved));
-    RebuildHistoryMenu(list, list.Count(), menu.items, menu.separator);
+    RebuildHistoryMenu(list, list.count(), menu.items, menu.separator);
 
     // The deleted file has no time and sorts last.
     EXPECT_EQ(pathsOf(list), (std::vector<QString>{saved, z, x, y}));

@@ -29,10 +29,10 @@ protected:
     platform::ScopedRecordingMessages messages;
 };
 
-const QByteArray threeRows = "3\n3 0\n1000 90\n2000 80\n2300 60\n";
+const QByteArray kThreeRows = "3\n3 0\n1000 90\n2000 80\n2300 60\n";
 
 TEST_F(SpeedTableTest, LooksUpFirstRowInterpolationLastRowAndBeyond) {
-    const SpeedTable table = load(threeRows);
+    const SpeedTable table = load(kThreeRows);
     struct Case {
         float flow, speed;
     } cases[] = {{0, 90},    {999.5f, 90}, {1000, 90},    {1500, 85}, {2000, 80},

@@ -222,11 +222,11 @@ TEST_F(ChildFormTest, ModeSwitchTogglesTheCalculateButton) {
     EXPECT_TRUE(w->btn_com->isEnabled());
     EXPECT_TRUE(w->M_Manual->isChecked());
     EXPECT_FALSE(w->M_Auto->isChecked());
-    EXPECT_EQ(w->child_panels[1]->text(), "[手動模式]：請按[執行計算]鈕進行計算");
+    EXPECT_EQ(w->childPanels[1]->text(), "[手動模式]：請按[執行計算]鈕進行計算");
     w->M_Manual->trigger();
     EXPECT_EQ(w->auto_mode, 1);
     EXPECT_FALSE(w->btn_com->isEnabled());
-    EXPECT_EQ(w->child_panels[1]->text(), "[自動模式]");
+    EXPECT_EQ(w->childPanels[1]->text(), "[自動模式]");
     ASSERT_EQ(env.messages.boxes.size(), 2u);
     EXPECT_EQ(env.messages.boxes[0].text, "本檔案已改為手動模式!");
     EXPECT_EQ(env.messages.boxes[1].text, "本檔案已改為自動模式!");
@@ -360,8 +360,8 @@ TEST_F(ChildFormTest, StatusPanelsShareANarrowWindowWithoutOverlapping) {
         TChiForm* w = open("RAMP1");
         auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
         sub->showNormal();
-        QLabel* advice = w->child_panels[0];
-        QLabel* mode = w->child_panels[1];
+        QLabel* advice = w->childPanels[0];
+        QLabel* mode = w->childPanels[1];
         const int modeText = int(QFontMetricsF(mode->font()).horizontalAdvance(mode->text()));
         for (int width : {1024, 800, 500, 256, 120}) {
             SCOPED_TRACE(testing::Message() << int(e) << " at " << width);
@@ -438,7 +438,7 @@ TEST_F(ChildFormTest, FieldsInTheCaseAreaNeitherOverlapNorAreCut) {
             start(edition);
             TChiForm* w = openAtFrameSize({1024, 768});
             std::vector<QWidget*> containers{w->panel_basdata};
-            for (QGroupBox* box : w->data_area->findChildren<QGroupBox*>())
+            for (QGroupBox* box : w->dataArea->findChildren<QGroupBox*>())
                 containers.push_back(box);
             for (QWidget* container : containers) {
                 SCOPED_TRACE(container->objectName().toStdString());
