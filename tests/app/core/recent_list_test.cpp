@@ -224,7 +224,7 @@ TEST_F(RecentListTest, WritesNothingWithoutTheFileOfTheStart) {
         EXPECT_FALSE(QFileInfo::exists(iniPath()));
     }
     // A folder of that name is no file either.
-    QDir(sandbox.work()).mkdir("kebfile.ini");
+    QDir(sandbox_.work()).mkdir("kebfile.ini");
     writeRecentFileAtExit(list, iniPath());
     EXPECT_TRUE(QFileInfo(iniPath()).isDir());
 }
@@ -237,12 +237,12 @@ TEST_F(RecentListTest, ARestartKeepsTenEntriesAndOneBlankPerRun) {
     writeIni(entries.join("\r\n").toLatin1());
     RecentList list;
     ASSERT_EQ(ReadRecentFile(list), iniPath());
-    list.slot[0] = sandbox.work() + "/My  Folder/a.KEB";
+    list.slot[0] = sandbox_.work() + "/My  Folder/a.KEB";
     writeRecentFileAtExit(list, iniPath());
 
     RecentList again;
     ReadRecentFile(again);
     EXPECT_EQ(again.count(), 10);
-    EXPECT_EQ(again.slot[0], sandbox.work() + "/My Folder/a.KEB");
+    EXPECT_EQ(again.slot[0], sandbox_.work() + "/My Folder/a.KEB");
     EXPECT_EQ(again.slot[9], missing("p10.KEB"));
 }
