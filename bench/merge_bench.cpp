@@ -12,7 +12,7 @@ namespace {
 
 // A new case, a congested one, the single-precision edges, one beyond the speed table and one on
 // four lanes, so that every branch of the computation is taken in turn.
-std::vector<OnRampCase> Cases() {
+std::vector<OnRampCase> sampleCases() {
     std::vector<OnRampCase> cases(6);
     for (OnRampCase& c : cases) {
         c.panel_title = "進口匝道和匝道匯流區運轉分析";
@@ -35,36 +35,36 @@ std::vector<OnRampCase> Cases() {
     return cases;
 }
 
-void MergeCalculation(benchmark::State& state) {
+void mergeCalculation(benchmark::State& state) {
     const SpeedTable table =
-        ReadSpeedTable(TESSARO_DATA_DIR "/KEB_inner.ini").value_or(SpeedTable{});
+        readSpeedTable(TESSARO_DATA_DIR "/KEB_inner.ini").value_or(SpeedTable{});
     std::vector<MergeInputs> cases;
-    for (const OnRampCase& c : Cases())
+    for (const OnRampCase& c : sampleCases())
         cases.push_back(mergeInputsOf(c));
     size_t next = 0;
     for (auto _ : state) {
         MergeResults results;
-        CalculateMerge(cases[next], table, results);
+        calculateMerge(cases[next], table, results);
         benchmark::DoNotOptimize(results);
         next = (next + 1) % cases.size();
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(MergeCalculation);
+BENCHMARK(mergeCalculation);
 
 // What an accepted input costs before the browser: the calculation and the report file written.
-void CalculationAndReport(benchmark::State& state) {
+void calculationAndReport(benchmark::State& state) {
     QTemporaryDir cache;
     qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
     prepareTempReportFolder();
     const SpeedTable table =
-        ReadSpeedTable(TESSARO_DATA_DIR "/KEB_inner.ini").value_or(SpeedTable{});
-    const std::vector<OnRampCase> cases = Cases();
+        readSpeedTable(TESSARO_DATA_DIR "/KEB_inner.ini").value_or(SpeedTable{});
+    const std::vector<OnRampCase> cases = sampleCases();
     ReportFile file;
     size_t next = 0;
     for (auto _ : state) {
         MergeResults computed;
-        CalculateMerge(mergeInputsOf(cases[next]), table, computed);
+        calculateMerge(mergeInputsOf(cases[next]), table, computed);
         OnRampResults shown;
         takeMergeResults(computed, shown);
         const OnRampReportTexts texts =
@@ -75,7 +75,7 @@ void CalculationAndReport(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(CalculationAndReport);
+BENCHMARK(calculationAndReport);
 
 } // namespace
 

@@ -3,9 +3,9 @@
 // milliseconds.
 #include "app/ui/Main.h"
 #include "onramp/ui/ChildForm.h"
-#include "platform/browser.h"
-#include "platform/display.h"
-#include "platform/edit.h"
+#include "platform/Browser.h"
+#include "platform/Display.h"
+#include "platform/Edit.h"
 #include "support/RecordingMessages.h"
 
 #include <QApplication>
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     TMainForm frame;
     frame.show();
     auto* window = new TChiForm;
-    frame.AddAnalysisWindow(window);
+    frame.addAnalysisWindow(window);
     QSignalSpy loaded(window->CppWeb, &platform::Browser::loadFinished);
     while (loaded.wait(1500)) {
     }

@@ -12,12 +12,12 @@ namespace platform {
 
 namespace {
 
-constexpr int margin = 4;
-constexpr int gap = 3;
-constexpr int tickLength = 3;
-constexpr int legendSample = 18;
-constexpr int legendSpacing = 14;
-constexpr double lineWidth = 1.6;
+constexpr int kMargin = 4;
+constexpr int kGap = 3;
+constexpr int kTickLength = 3;
+constexpr int kLegendSample = 18;
+constexpr int kLegendSpacing = 14;
+constexpr double kLineWidth = 1.6;
 
 const QColor inkColour(32, 32, 32);
 const QColor frameColour(112, 112, 112);
@@ -88,14 +88,14 @@ struct Plot {
 using LegendRow = std::vector<const LineSeries*>;
 
 int legendEntryWidth(const LineSeries& series, const QFontMetrics& metrics) {
-    return legendSample + gap + metrics.horizontalAdvance(series.title());
+    return kLegendSample + kGap + metrics.horizontalAdvance(series.title());
 }
 
 int legendRowWidth(const LegendRow& row, const QFontMetrics& metrics) {
     int width = 0;
     for (const auto* series : row)
         width += legendEntryWidth(*series, metrics);
-    return width + legendSpacing * std::max(0, int(row.size()) - 1);
+    return width + kLegendSpacing * std::max(0, int(row.size()) - 1);
 }
 
 // Legend entries wrap into centred rows when the chart is too narrow for one.
@@ -136,19 +136,19 @@ Layout layOut(QSize size, const QFontMetrics& metrics,
     const int line = metrics.height();
 
     // Below the plot, from the bottom up: foot text, legend, axis title, tick labels.
-    int bottom = size.height() - margin;
+    int bottom = size.height() - kMargin;
     layout.foot = QRect(0, bottom - line, size.width(), line);
     if (hasFoot)
-        bottom -= line + gap;
-    layout.legend = legendRows(series, metrics, size.width() - 2 * margin);
+        bottom -= line + kGap;
+    layout.legend = legendRows(series, metrics, size.width() - 2 * kMargin);
     layout.legendTop = bottom - int(layout.legend.size()) * line;
     if (!layout.legend.empty())
-        bottom = layout.legendTop - gap;
+        bottom = layout.legendTop - kGap;
     layout.bottomTitle = QRect(0, bottom - line, size.width(), line);
     if (hasBottomTitle)
         bottom -= line;
-    const int plotBottom = bottom - line - tickLength - 1;
-    const int plotTop = margin + line / 2;
+    const int plotBottom = bottom - line - kTickLength - 1;
+    const int plotTop = kMargin + line / 2;
 
     Plot& plot = layout.plot;
     for (const auto& s : series) {
@@ -165,16 +165,17 @@ Layout layOut(QSize size, const QFontMetrics& metrics,
     for (const double v : layout.yTicks.values)
         yLabelWidth =
             std::max(yLabelWidth, metrics.horizontalAdvance(tickText(v, layout.yTicks.decimals)));
-    const int plotLeft = margin + (hasLeftTitle ? line + gap : 0) + yLabelWidth + gap + tickLength;
+    const int plotLeft =
+        kMargin + (hasLeftTitle ? line + kGap : 0) + yLabelWidth + kGap + kTickLength;
     const int widestX = std::max(metrics.horizontalAdvance(tickText(plot.x.min, 0)),
                                  metrics.horizontalAdvance(tickText(plot.x.max, 0)));
-    const int plotRight = size.width() - margin - widestX / 2;
+    const int plotRight = size.width() - kMargin - widestX / 2;
     plot.area = QRectF(plotLeft, plotTop, plotRight - plotLeft, plotBottom - plotTop);
     layout.xTicks = ticksFor(plot.x, plot.area.width(), widestX + 12);
 
     layout.bottomTitle.setLeft(plotLeft);
     layout.bottomTitle.setRight(plotRight);
-    layout.leftTitleCentre = QPointF(margin + line / 2.0, plot.area.center().y());
+    layout.leftTitleCentre = QPointF(kMargin + line / 2.0, plot.area.center().y());
     return layout;
 }
 
@@ -190,11 +191,11 @@ void drawGridAndFrame(QPainter& painter, const Layout& layout) {
     painter.drawRect(plot.area);
     for (const double v : layout.xTicks.values) {
         const QPointF at = plot.at(v, plot.y.min);
-        painter.drawLine(at, at + QPointF(0, tickLength));
+        painter.drawLine(at, at + QPointF(0, kTickLength));
     }
     for (const double v : layout.yTicks.values) {
         const QPointF at = plot.at(plot.x.min, v);
-        painter.drawLine(at, at - QPointF(tickLength, 0));
+        painter.drawLine(at, at - QPointF(kTickLength, 0));
     }
 }
 
@@ -204,12 +205,12 @@ void drawTexts(QPainter& painter, const Layout& layout, const QString& foot,
     const double line = layout.foot.height();
     painter.setPen(inkColour);
     for (const double v : layout.xTicks.values) {
-        const QPointF at = plot.at(v, plot.y.min) + QPointF(0, tickLength + 1);
+        const QPointF at = plot.at(v, plot.y.min) + QPointF(0, kTickLength + 1);
         painter.drawText(QRectF(at.x() - 50, at.y(), 100, line), Qt::AlignHCenter | Qt::AlignTop,
                          tickText(v, layout.xTicks.decimals));
     }
     for (const double v : layout.yTicks.values) {
-        const QPointF at = plot.at(plot.x.min, v) - QPointF(tickLength + gap, 0);
+        const QPointF at = plot.at(plot.x.min, v) - QPointF(kTickLength + kGap, 0);
         painter.drawText(QRectF(0, at.y() - line / 2, at.x(), line),
                          Qt::AlignRight | Qt::AlignVCenter, tickText(v, layout.yTicks.decimals));
     }
@@ -229,7 +230,7 @@ void drawSeries(QPainter& painter, const Plot& plot, const LineSeries& series) {
     QColor runColour;
     auto flush = [&] {
         if (run.size() > 1) {
-            painter.setPen(QPen(runColour, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.setPen(QPen(runColour, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter.drawPolyline(run);
         }
         run.clear();
@@ -258,12 +259,12 @@ void drawLegend(QPainter& painter, const Layout& layout, const QFontMetrics& met
         const int top = layout.legendTop + int(r) * line;
         for (const auto* s : row) {
             const double middle = top + line / 2.0;
-            painter.setPen(QPen(s->colour(), 2 * lineWidth, Qt::SolidLine, Qt::FlatCap));
-            painter.drawLine(QPointF(x, middle), QPointF(x + legendSample, middle));
+            painter.setPen(QPen(s->colour(), 2 * kLineWidth, Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(QPointF(x, middle), QPointF(x + kLegendSample, middle));
             painter.setPen(inkColour);
-            painter.drawText(QRect(x + legendSample + gap, top, width, line),
+            painter.drawText(QRect(x + kLegendSample + kGap, top, width, line),
                              Qt::AlignLeft | Qt::AlignVCenter, s->title());
-            x += legendEntryWidth(*s, metrics) + legendSpacing;
+            x += legendEntryWidth(*s, metrics) + kLegendSpacing;
         }
     }
 }
@@ -282,11 +283,11 @@ void drawLabels(QPainter& painter, const std::vector<std::unique_ptr<ChartLabel>
             continue;
         const bool right = label->corner() & Qt::AlignRight;
         const bool low = label->corner() & Qt::AlignBottom;
-        const QSize size(metrics.horizontalAdvance(label->text()) + 2 * gap, metrics.height());
+        const QSize size(metrics.horizontalAdvance(label->text()) + 2 * kGap, metrics.height());
         int& offset = used[low][right];
-        const double x = right ? area.right() - gap - size.width() : area.left() + gap;
+        const double x = right ? area.right() - kGap - size.width() : area.left() + kGap;
         const double y =
-            low ? area.bottom() - gap - offset - size.height() : area.top() + gap + offset;
+            low ? area.bottom() - kGap - offset - size.height() : area.top() + kGap + offset;
         offset += size.height();
         const QRectF box(QPointF(x, y), size);
         painter.fillRect(box, Qt::white);

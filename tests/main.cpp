@@ -1,5 +1,5 @@
 #include "onramp/ui/ChildForm.h"
-#include "platform/browser.h"
+#include "platform/Browser.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

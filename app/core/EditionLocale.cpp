@@ -2,7 +2,7 @@
 
 #include "app/core/Edition.h"
 #include "app/core/EditionProfile.h"
-#include "platform/toolkit_language.h"
+#include "platform/ToolkitLanguage.h"
 
 QLocale editionLocale() {
     const EditionProfile& profile = forEdition<EditionProfile>();

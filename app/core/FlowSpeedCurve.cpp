@@ -1,7 +1,7 @@
 #include "app/core/FlowSpeedCurve.h"
 
 #include "app/core/PathTable.h"
-#include "platform/files.h"
+#include "platform/Files.h"
 
 FlowSpeedCurve readFlowSpeedCurve(const QString& path) {
     FlowSpeedCurve curve;
@@ -10,7 +10,7 @@ FlowSpeedCurve readFlowSpeedCurve(const QString& path) {
         platform::readFileStart(path, kDataFileReadLimit, content) != platform::SmallFile::Read)
         return curve;
     const QList<QByteArray> tokens = content.simplified().split(' ');
-    for (int i = 0; i < 2 * FlowSpeedCurve::size && i < tokens.size(); ++i) {
+    for (int i = 0; i < 2 * FlowSpeedCurve::kSize && i < tokens.size(); ++i) {
         bool ok = false;
         const int value = tokens[i].toInt(&ok);
         if (!ok)

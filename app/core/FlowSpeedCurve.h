@@ -5,9 +5,9 @@
 
 // The inner-lane speed-flow curve: points 0 to 23 up to capacity, 23 to 31 beyond it.
 struct FlowSpeedCurve {
-    static constexpr int size = 32;
-    std::array<int, size> x{}; // flow, pcphpl
-    std::array<int, size> y{}; // speed, kph
+    static constexpr int kSize = 32;
+    std::array<int, kSize> x{}; // flow, pcphpl
+    std::array<int, kSize> y{}; // speed, kph
 };
 
 // Reads whole numbers into x[0], y[0], x[1], y[1], ... until 64 are read or one is missing or

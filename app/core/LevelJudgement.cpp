@@ -3,13 +3,13 @@
 #include "app/core/Edition.h"
 #include "app/core/LevelRules.h"
 #include "forms/VerdictTexts.h"
-#include "platform/numbers.h"
+#include "platform/Numbers.h"
 
 #include <cmath>
 
 namespace {
 
-int Grade(const QString& letter) {
+int gradeOf(const QString& letter) {
     static const QString letters[] = {"A", "B", "C", "D", "E", "F"};
     for (int i = 0; i < 6; ++i)
         if (letter == letters[i])
@@ -28,8 +28,8 @@ QString LaneLevel(double q, int laneKind, double limit, double speed, int lanes,
 
 int JudgeDesignLevel(const QString& letter, const QString& digit, const QString& designLetter,
                      const QString& designDigit) {
-    const int grade = Grade(letter);
-    const int designGrade = Grade(designLetter);
+    const int grade = gradeOf(letter);
+    const int designGrade = gradeOf(designLetter);
     if (grade == 0 || designGrade == 0)
         return -1;
     if (designGrade < grade)
@@ -52,7 +52,7 @@ double RoundTo(double x, int n) {
     return std::floor(x * scale + 0.5) / scale;
 }
 
-QString VerdictSentence(int judgement) {
+QString verdictSentence(int judgement) {
     const VerdictTexts& texts = forEdition<VerdictTexts>();
     switch (judgement) {
     case WorseThanDesign:

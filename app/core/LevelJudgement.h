@@ -19,4 +19,4 @@ int CompareLevelDigits(int digit, int designDigit);
 double RoundTo(double x, int n);
 
 // The edition's sentence for a DesignJudgement; empty for anything else.
-QString VerdictSentence(int judgement);
+QString verdictSentence(int judgement);

@@ -1,7 +1,7 @@
 #pragma once
 // Where the program's files are: the data files found at start (an empty path means the file was
 // not there), the report pictures and the temporary report folder.
-#include "platform/files.h"
+#include "platform/Files.h"
 
 #include <QString>
 #include <QtGlobal>

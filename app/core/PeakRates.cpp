@@ -1,6 +1,6 @@
 #include "app/core/PeakRates.h"
 
-#include "platform/numbers.h"
+#include "platform/Numbers.h"
 
 #include <cmath>
 

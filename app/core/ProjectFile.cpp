@@ -1,10 +1,10 @@
 #include "app/core/ProjectFile.h"
 
 #include "app/core/EditionLocale.h"
-#include "platform/codepage.h"
-#include "platform/conversion_error.h"
-#include "platform/files.h"
-#include "platform/numbers.h"
+#include "platform/CodePage.h"
+#include "platform/ConversionError.h"
+#include "platform/Files.h"
+#include "platform/Numbers.h"
 
 #include <QLocale>
 

@@ -1,8 +1,8 @@
 #include "app/core/RecentList.h"
 
 #include "app/core/PathTable.h"
-#include "platform/codepage.h"
-#include "platform/files.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -84,7 +84,7 @@ bool writeRecentFile(const RecentList& list, const QString& iniPath, bool existi
 
 } // namespace
 
-int RecentList::Count() const {
+int RecentList::count() const {
     return int(
         std::count_if(slot.begin(), slot.end(), [](const QString& s) { return !s.isEmpty(); }));
 }
@@ -106,7 +106,7 @@ void RecentList::SortHistory(int n) {
 bool RecentList::AddRecentProject(const QString& path) {
     if (std::find(slot.begin(), slot.end(), path) != slot.end())
         return false;
-    int n = Count();
+    int n = count();
     if (n < kSlots)
         slot[n++] = path;
     else
@@ -128,10 +128,10 @@ QString ReadRecentFile(RecentList& list) {
     return platform::searchPath(kFileName);
 }
 
-bool WriteRecentFileAtExit(const RecentList& list, const QString& iniPath) {
+bool writeRecentFileAtExit(const RecentList& list, const QString& iniPath) {
     return writeRecentFile(list, iniPath, false);
 }
 
-bool WriteRecentFileAtClose(const RecentList& list, const QString& iniPath) {
+bool writeRecentFileAtClose(const RecentList& list, const QString& iniPath) {
     return writeRecentFile(list, iniPath, true);
 }

@@ -15,7 +15,7 @@ struct RecentList {
     std::array<QString, kSlots> slot;
 
     // The number of filled slots.
-    int Count() const;
+    int count() const;
 
     // Sorts the first n slots newest first by their files' last-write times in whole two-second
     // steps of local time; slots with equal times keep their order. A slot without a time (its
@@ -24,7 +24,7 @@ struct RecentList {
 
     // Adds a path unless a slot holds exactly that text (letter case included): into the first
     // empty slot, or in place of slot 10 when the list is full; then sorts. True when it was
-    // added, and the caller rebuilds the menu with Count().
+    // added, and the caller rebuilds the menu with count().
     bool AddRecentProject(const QString& path);
 
     bool operator==(const RecentList&) const = default;
@@ -40,5 +40,5 @@ QString ReadRecentFile(RecentList& list);
 // exists. Both write nothing when iniPath is empty or names no existing file, replace the file
 // atomically and leave out paths the format cannot hold (a "?" or a character without a code page
 // 950 form). True when the file was replaced; a failed write leaves the old one whole.
-bool WriteRecentFileAtExit(const RecentList& list, const QString& iniPath);
-bool WriteRecentFileAtClose(const RecentList& list, const QString& iniPath);
+bool writeRecentFileAtExit(const RecentList& list, const QString& iniPath);
+bool writeRecentFileAtClose(const RecentList& list, const QString& iniPath);

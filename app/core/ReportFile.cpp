@@ -2,8 +2,8 @@
 
 #include "app/core/PathTable.h"
 #include "app/core/ReportPieces.h"
-#include "platform/clock.h"
-#include "platform/files.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
 
 ReportFile::ReportFile(ReportNames& names)
     : names_(names), folder_(reportFolder()),

@@ -2,7 +2,7 @@
 // A window's report file: named once by the time-of-day rule in the temporary report folder, held
 // in the program's name registry for the window's life, rewritten in full by every report.
 #include "app/core/ReportNames.h"
-#include "platform/files.h"
+#include "platform/Files.h"
 
 #include <QByteArray>
 #include <QString>

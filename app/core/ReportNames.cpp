@@ -1,6 +1,6 @@
 #include "app/core/ReportNames.h"
 
-#include "platform/files.h"
+#include "platform/Files.h"
 
 bool ReportNames::available(const QString& name, const platform::PrivateFolder* folder) {
     if (held_.contains(name))

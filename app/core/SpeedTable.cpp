@@ -1,7 +1,7 @@
 #include "app/core/SpeedTable.h"
 
 #include "app/core/PathTable.h"
-#include "platform/files.h"
+#include "platform/Files.h"
 
 #include <charconv>
 #include <cmath>
@@ -17,22 +17,22 @@ public:
     explicit Words(std::string_view text) : rest_(text) {}
 
     std::optional<std::string_view> next() {
-        const auto begin = rest_.find_first_not_of(blanks);
+        const auto begin = rest_.find_first_not_of(kBlanks);
         if (begin == std::string_view::npos)
             return std::nullopt;
         rest_.remove_prefix(begin);
-        const auto word = rest_.substr(0, rest_.find_first_of(blanks));
+        const auto word = rest_.substr(0, rest_.find_first_of(kBlanks));
         rest_.remove_prefix(word.size());
         return word;
     }
 
 private:
-    static constexpr std::string_view blanks = " \t\r\n\v\f";
+    static constexpr std::string_view kBlanks = " \t\r\n\v\f";
     std::string_view rest_;
 };
 
 // A whole word as a number ("+12", "-3", "1.5e3"); anything else, or no word, gives nothing.
-template <typename Number> std::optional<Number> ReadNumber(Words& words) {
+template <typename Number> std::optional<Number> readNumber(Words& words) {
     auto word = words.next();
     if (!word)
         return std::nullopt;
@@ -49,16 +49,16 @@ template <typename Number> std::optional<Number> ReadNumber(Words& words) {
     return value;
 }
 
-SpeedTable ReadRows(std::string_view text) {
+SpeedTable readRows(std::string_view text) {
     Words words(text);
-    const auto n = ReadNumber<int>(words);
+    const auto n = readNumber<int>(words);
     if (!n || *n < 0)
         return {};
     SpeedTable table;
     // Grown row by row: a huge count in a short file must not allocate its rows in advance.
     for (long long i = 0; i <= *n; ++i) {
-        const auto flow = ReadNumber<float>(words);
-        const auto speed = ReadNumber<float>(words);
+        const auto flow = readNumber<float>(words);
+        const auto speed = readNumber<float>(words);
         if (!flow || !speed)
             return {};
         table.rows.push_back({*flow, *speed});
@@ -67,7 +67,7 @@ SpeedTable ReadRows(std::string_view text) {
 }
 
 // m when 1 <= m <= n and rows 1..m ascend strictly in flow; otherwise 0.
-int UsableRowCount(const SpeedTable& table) {
+int usableRowCount(const SpeedTable& table) {
     const auto& rows = table.rows;
     if (rows.empty())
         return 0;
@@ -84,16 +84,16 @@ int UsableRowCount(const SpeedTable& table) {
 
 } // namespace
 
-std::optional<SpeedTable> ReadSpeedTable(const QString& path) {
+std::optional<SpeedTable> readSpeedTable(const QString& path) {
     QByteArray content;
     if (path.isEmpty() ||
         platform::readFileStart(path, kDataFileReadLimit, content) != platform::SmallFile::Read)
         return std::nullopt;
-    return ReadRows(std::string_view(content.constData(), size_t(content.size())));
+    return readRows(std::string_view(content.constData(), size_t(content.size())));
 }
 
 float InterpolateSpeed(const SpeedTable& table, float flow) {
-    const int m = UsableRowCount(table);
+    const int m = usableRowCount(table);
     if (m == 0)
         return -1.0f;
     const auto& rows = table.rows;

@@ -17,7 +17,7 @@ struct SpeedTable {
 
 // Reads the table at the path: nothing when the file cannot be opened (an empty path too), a table
 // without rows when the file is short or malformed.
-std::optional<SpeedTable> ReadSpeedTable(const QString& path);
+std::optional<SpeedTable> readSpeedTable(const QString& path);
 
 // The speed at the flow: the first row's speed at or below the first flow, the interpolation
 // between rows, -1 above the last flow and for every flow of a table that is not usable.

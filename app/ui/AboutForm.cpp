@@ -2,8 +2,8 @@
 
 #include "app/core/Edition.h"
 #include "forms/AboutBoxTexts.h"
-#include "platform/errors.h"
-#include "platform/shell.h"
+#include "platform/Errors.h"
+#include "platform/Shell.h"
 
 #include <QGroupBox>
 #include <QLabel>

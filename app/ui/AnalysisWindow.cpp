@@ -10,16 +10,16 @@
 #include "forms/AnalysisWindowTexts.h"
 #include "forms/BoxCaptions.h"
 #include "forms/MessageTexts.h"
+#include "platform/Browser.h"
+#include "platform/Edit.h"
+#include "platform/Errors.h"
+#include "platform/FilePanel.h"
+#include "platform/Help.h"
 #include "platform/LineChart.h"
-#include "platform/browser.h"
-#include "platform/edit.h"
-#include "platform/errors.h"
-#include "platform/file_panel.h"
-#include "platform/help.h"
-#include "platform/messages.h"
-#include "platform/page_control.h"
-#include "platform/shell.h"
-#include "platform/status_panel.h"
+#include "platform/Messages.h"
+#include "platform/PageControl.h"
+#include "platform/Shell.h"
+#include "platform/StatusPanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -134,21 +134,21 @@ void AnalysisWindow::buildCaseArea(QWidget* upper, int dataWidth) {
     sbox_data->setObjectName("sbox_data");
     sbox_data->setFixedWidth(dataWidth);
     upper->layout()->addWidget(sbox_data);
-    data_area = new QWidget;
-    data_area->setObjectName("data_area");
-    data_area->setMinimumWidth(dataWidth - 20);
-    sbox_data->setWidget(data_area);
+    dataArea = new QWidget;
+    dataArea->setObjectName("dataArea");
+    dataArea->setMinimumWidth(dataWidth - 20);
+    sbox_data->setWidget(dataArea);
     sbox_data->setWidgetResizable(true);
     sbox_data->setFocusPolicy(Qt::StrongFocus);
     buildCaseTitle(dataWidth);
     buildSiteDescriptionPanel(dataWidth);
-    btn_com = new QPushButton(forEdition<AnalysisWindowTexts>().btn_com, data_area);
+    btn_com = new QPushButton(forEdition<AnalysisWindowTexts>().btn_com, dataArea);
     btn_com->setObjectName("btn_com");
     btn_com->setEnabled(false);
 }
 
 void AnalysisWindow::buildCaseTitle(int dataWidth) {
-    panel_title = new QLabel(data_area);
+    panel_title = new QLabel(dataArea);
     panel_title->setObjectName("panel_title");
     panel_title->setGeometry(8, 8, dataWidth - 40, 35);
     panel_title->setAlignment(Qt::AlignCenter);
@@ -162,13 +162,13 @@ void AnalysisWindow::buildCaseTitle(int dataWidth) {
 
 void AnalysisWindow::buildSiteDescriptionPanel(int dataWidth) {
     const AnalysisWindowTexts& texts = forEdition<AnalysisWindowTexts>();
-    panel_basdata = new QWidget(data_area);
+    panel_basdata = new QWidget(dataArea);
     panel_basdata->setObjectName("panel_basdata");
     panel_basdata->setGeometry(8, 49, dataWidth - 40, 137);
     btn_hide = new QPushButton(texts.btn_hide, panel_basdata);
     btn_hide->setObjectName("btn_hide");
     connect(btn_hide, &QPushButton::clicked, this, &AnalysisWindow::btn_hideClick);
-    btn_openfile = new QPushButton(texts.btn_openfile, data_area);
+    btn_openfile = new QPushButton(texts.btn_openfile, dataArea);
     btn_openfile->setObjectName("btn_openfile");
     btn_openfile->setGeometry(8, 13, 120, 25);
     btn_openfile->hide();
@@ -191,15 +191,15 @@ QStatusBar* AnalysisWindow::buildStatusBar() {
     child_SBar->setSizeGripEnabled(false);
     const int panelWidths[2] = {600, 200};
     for (int i = 0; i < 2; ++i) {
-        child_panels[i] = new platform::StatusPanel(panelWidths[i], child_SBar);
-        child_panels[i]->setObjectName(QString("child_SBarPanel%1").arg(i));
+        childPanels[i] = new platform::StatusPanel(panelWidths[i], child_SBar);
+        childPanels[i]->setObjectName(QString("child_SBarPanel%1").arg(i));
     }
-    child_panels[0]->setText(texts.statusResolution);
-    child_panels[1]->setText(texts.statusAutomatic);
+    childPanels[0]->setText(texts.statusResolution);
+    childPanels[1]->setText(texts.statusAutomatic);
     // In a narrow window the resolution advice yields its room first and the mode keeps its text.
-    child_panels[0]->setMaximumWidth(panelWidths[0]);
-    child_SBar->addWidget(child_panels[0], 1);
-    child_SBar->addPermanentWidget(child_panels[1]);
+    childPanels[0]->setMaximumWidth(panelWidths[0]);
+    child_SBar->addWidget(childPanels[0], 1);
+    child_SBar->addPermanentWidget(childPanels[1]);
     return child_SBar;
 }
 
@@ -258,8 +258,8 @@ QWidget* AnalysisWindow::buildLevelTable(bool letters) {
     return page;
 }
 
-void AnalysisWindow::EnableFrameCommands() {
-    MainForm->EnableDocumentCommands(true);
+void AnalysisWindow::enableFrameCommands() {
+    MainForm->enableDocumentCommands(true);
 }
 
 void AnalysisWindow::MarkDirty() {
@@ -279,7 +279,7 @@ void AnalysisWindow::SetCopyCutEnabled(int flag) {
 }
 
 void AnalysisWindow::ResetFrameCommands() {
-    MainForm->ResetDocumentCommandsWhenLast();
+    MainForm->resetDocumentCommandsWhenLast();
 }
 
 void AnalysisWindow::FormActivate() {
@@ -288,15 +288,15 @@ void AnalysisWindow::FormActivate() {
     MainForm->sbtn_save->setEnabled(on);
     MainForm->EditUndoItem->setEnabled(on);
     MainForm->sbtn_undo->setEnabled(on);
-    MainForm->HideBrowserControls();
+    MainForm->hideBrowserControls();
 }
 
-void AnalysisWindow::Activated() {
-    if (activated_before)
+void AnalysisWindow::activated() {
+    if (activatedBefore_)
         FormActivate();
     else
-        MainForm->HideBrowserControls();
-    activated_before = true;
+        MainForm->hideBrowserControls();
+    activatedBefore_ = true;
 }
 
 void AnalysisWindow::M_AutoClick() {
@@ -305,7 +305,7 @@ void AnalysisWindow::M_AutoClick() {
     platform::messages().messageBox(wasAutomatic ? texts.toManualMessage : texts.toAutomaticMessage,
                                     platform::applicationTitle(), platform::Icon::None,
                                     platform::Buttons::Ok);
-    child_panels[1]->setText(wasAutomatic ? texts.statusManual : texts.statusBackToAutomatic);
+    childPanels[1]->setText(wasAutomatic ? texts.statusManual : texts.statusBackToAutomatic);
     const unsigned char mode = wasAutomatic ? 0 : 1;
     M_Auto->setChecked(mode == 1);
     M_Manual->setChecked(mode == 0);
@@ -314,10 +314,10 @@ void AnalysisWindow::M_AutoClick() {
 }
 
 void AnalysisWindow::setSections(std::vector<Section> newSections) {
-    sections = std::move(newSections);
-    data_area->installEventFilter(this);
+    sections_ = std::move(newSections);
+    dataArea->installEventFilter(this);
     panel_basdata->installEventFilter(this);
-    for (const Section& section : sections)
+    for (const Section& section : sections_)
         section.box->installEventFilter(this);
     sbox_data->viewport()->installEventFilter(this);
     fitDataArea();
@@ -325,10 +325,10 @@ void AnalysisWindow::setSections(std::vector<Section> newSections) {
 
 void AnalysisWindow::fitDataArea() {
     int bottom = 0;
-    for (QWidget* child : data_area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* child : dataArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!child->isHidden())
             bottom = std::max(bottom, child->geometry().bottom() + 1);
-    data_area->setMinimumHeight(bottom + kDataAreaMargin);
+    dataArea->setMinimumHeight(bottom + kDataAreaMargin);
 }
 
 bool AnalysisWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -371,7 +371,7 @@ void AnalysisWindow::BuildShortcutCombo() {
     shortcut_combo->setGeometry(lab_fast->x() + 84, lab_fast->y() - 4, 180, 25);
     shortcut_combo->setStyleSheet("QComboBox { color: maroon; background: rgb(255,255,128); }");
     shortcut_combo->addItem(forEdition<BoxCaptions>().siteDescription);
-    for (const Section& section : sections)
+    for (const Section& section : sections_)
         shortcut_combo->addItem(section.comboCaption.isEmpty() ? section.box->title()
                                                                : section.comboCaption);
     shortcut_combo->addItem(texts.shortcutTop);
@@ -384,7 +384,7 @@ void AnalysisWindow::ShortcutComboChange(int index) {
     if (!active || static_cast<AnalysisWindow*>(active)->Tag != Tag || index < 0)
         return;
     std::vector<QWidget*> boxes{panel_basdata};
-    for (const Section& section : sections)
+    for (const Section& section : sections_)
         boxes.push_back(section.box);
     QWidget* chosen = index < static_cast<int>(boxes.size()) ? boxes[index] : nullptr;
     sbox_data->verticalScrollBar()->setValue(chosen ? chosen->y() : 0);
@@ -404,8 +404,8 @@ void AnalysisWindow::HAboutClick() {
     AboutBox->exec();
 }
 
-void AnalysisWindow::ShowSketch(const QString& title, const QString& picture) {
-    GraForm->LoadSketch(title, picture);
+void AnalysisWindow::showSketch(const QString& title, const QString& picture) {
+    GraForm->loadSketch(title, picture);
     GraForm->exec();
 }
 
@@ -416,7 +416,7 @@ bool AnalysisWindow::isChanged() const {
     for (unsigned char flag : changed_flags)
         if (flag == 1)
             return true;
-    return design_changed == 1 || date_changed == 1;
+    return design_changed == 1 || dateChanged == 1;
 }
 
 void AnalysisWindow::closeEvent(QCloseEvent* event) {
@@ -450,10 +450,10 @@ void AnalysisWindow::FileListBox1DblClick() {
         platform::openWithDefaultApp(path);
 }
 
-void AnalysisWindow::ClearChangeMarks() {
+void AnalysisWindow::clearChangeMarks() {
     for (platform::Edit* edit : savedEdits())
         edit->setModified(false);
     std::fill(std::begin(changed_flags), std::end(changed_flags), 0);
     design_changed = 0;
-    date_changed = 0;
+    dateChanged = 0;
 }

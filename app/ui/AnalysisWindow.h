@@ -40,7 +40,7 @@ public:
     unsigned char dirty = 0;
     unsigned char changed_flags[6] = {};
     unsigned char design_changed = 0;
-    unsigned char date_changed = 0; // the date performed, which the project file keeps
+    unsigned char dateChanged = 0; // the date performed, which the project file keeps
     unsigned char auto_mode = 0;
 
     QScrollArea* sbox_main = nullptr;
@@ -50,7 +50,7 @@ public:
     QWidget* tab_chart = nullptr;
     platform::LineChart* Chart1 = nullptr;
     QScrollArea* sbox_data = nullptr;
-    QWidget* data_area = nullptr; // the scrolled content of sbox_data
+    QWidget* dataArea = nullptr; // the scrolled content of sbox_data
     QLabel* panel_title = nullptr;
     QWidget* panel_basdata = nullptr;
     QPushButton* btn_hide = nullptr;
@@ -59,7 +59,7 @@ public:
     QSplitter* split_main = nullptr;
     platform::Browser* CppWeb = nullptr;
     QStatusBar* child_SBar = nullptr;
-    QLabel* child_panels[2] = {};
+    QLabel* childPanels[2] = {};
     QMenu* MMenu = nullptr;
     QAction* M_Manual = nullptr;
     QAction* M_Auto = nullptr;
@@ -81,7 +81,7 @@ public:
     void FormActivate();
     // Runs FormActivate, except at the window's first activation: a new window keeps the
     // commands that its creation enabled, and only the browser pane goes.
-    void Activated();
+    void activated();
     void M_AutoClick();
     void btn_hideClick();
     void btn_openfileClick();
@@ -102,10 +102,10 @@ protected:
     };
 
     // The enabling of the frame's commands when a window is created.
-    void EnableFrameCommands();
+    void enableFrameCommands();
     // The sketch window with the junction's picture; a picture that cannot be loaded raises
     // PictureLoadError.
-    void ShowSketch(const QString& title, const QString& picture);
+    void showSketch(const QString& title, const QString& picture);
     // The window's sections, placed, in the shortcut combo's order after the site description;
     // clicks on them give the case area the focus.
     void setSections(std::vector<Section> sections);
@@ -127,7 +127,7 @@ public:
     // Writes the case in the window's project-file layout; false when it could not be written.
     virtual bool SaveProjectFile(const QString& path) = 0;
     // After a save or an open: the listed edits unmodified and every change flag clear.
-    void ClearChangeMarks();
+    void clearChangeMarks();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -151,6 +151,6 @@ private:
     void fitDataArea();
     bool isChanged() const;
 
-    bool activated_before = false;
-    std::vector<Section> sections;
+    bool activatedBefore_ = false;
+    std::vector<Section> sections_;
 };

@@ -3,7 +3,7 @@
 #include "app/core/Edition.h"
 #include "app/ui/Main.h"
 #include "forms/ChoFormTexts.h"
-#include "platform/errors.h"
+#include "platform/Errors.h"
 
 #include <QButtonGroup>
 #include <QPushButton>
@@ -27,7 +27,7 @@ protected:
 } // namespace
 
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
-    : QGroupBox(caption, parent), buttons(new QButtonGroup(this)) {
+    : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
     // Each item gets an equal share of the height, its button centred in it.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 4, 2, 4);
@@ -35,23 +35,23 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
     for (int i = 0; i < items.size(); ++i) {
         auto* item = new GroupButton(items[i], this);
         item->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-        buttons->addButton(item, i);
+        buttons_->addButton(item, i);
         layout->addWidget(item, 1);
     }
-    connect(buttons, &QButtonGroup::idClicked, this, &TRadioGroup::itemClicked);
+    connect(buttons_, &QButtonGroup::idClicked, this, &TRadioGroup::itemClicked);
 }
 
-int TRadioGroup::ItemIndex() const {
-    return buttons->checkedId();
+int TRadioGroup::itemIndex() const {
+    return buttons_->checkedId();
 }
 
 void TRadioGroup::setItemIndex(int index) {
-    if (QAbstractButton* item = buttons->button(index))
+    if (QAbstractButton* item = buttons_->button(index))
         item->setChecked(true);
 }
 
 QRadioButton* TRadioGroup::Buttons(int index) const {
-    return static_cast<QRadioButton*>(buttons->button(index));
+    return static_cast<QRadioButton*>(buttons_->button(index));
 }
 
 TChoForm::TChoForm(QWidget* parent)
@@ -101,7 +101,7 @@ void TChoForm::FormShow() {
 }
 
 void TChoForm::radgro_anatypeClick() {
-    const int index = radgro_anatype->ItemIndex();
+    const int index = radgro_anatype->itemIndex();
     if (index == 0 || index == 1)
         MainForm->ana_type = static_cast<unsigned char>(index);
 }

@@ -14,7 +14,7 @@ class TRadioGroup : public QGroupBox {
     Q_OBJECT
 public:
     TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent);
-    int ItemIndex() const; // -1 when no item is selected
+    int itemIndex() const; // -1 when no item is selected
     void setItemIndex(int index);
     QRadioButton* Buttons(int index) const;
 
@@ -23,7 +23,7 @@ signals:
     void itemClicked();
 
 private:
-    QButtonGroup* buttons;
+    QButtonGroup* buttons_;
 };
 
 class TChoForm : public QDialog {

@@ -5,8 +5,8 @@
 #include "app/ui/Main.h"
 #include "app/ui/StartupWindows.h"
 #include "forms/MainFormTexts.h"
-#include "platform/application.h"
-#include "platform/errors.h"
+#include "platform/Application.h"
+#include "platform/Errors.h"
 
 #include <QFont>
 #include <QIcon>

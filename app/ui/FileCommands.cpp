@@ -7,11 +7,11 @@
 #include "app/ui/Main.h"
 #include "app/ui/SttForm.h"
 #include "forms/MessageTexts.h"
-#include "platform/conversion_error.h"
-#include "platform/edit.h"
-#include "platform/file_dialogs.h"
-#include "platform/files.h"
-#include "platform/messages.h"
+#include "platform/ConversionError.h"
+#include "platform/Edit.h"
+#include "platform/FileDialogs.h"
+#include "platform/Files.h"
+#include "platform/Messages.h"
 
 #include <QAction>
 #include <QDir>
@@ -96,7 +96,7 @@ bool TMainForm::OpenProjectFile(const QString& path) {
         return refuse();
     }
     AnalysisWindow* window = newAnalysisWindow(kind);
-    AddAnalysisWindow(window);
+    addAnalysisWindow(window);
     ana_type = static_cast<unsigned char>(kind);
     window->file_path = path;
     window->display_name = path;
@@ -105,7 +105,7 @@ bool TMainForm::OpenProjectFile(const QString& path) {
     FileSaveItem->setEnabled(false);
     sbtn_save->setEnabled(false);
     showReadCase(*window);
-    window->ClearChangeMarks();
+    window->clearChangeMarks();
     window->Calculate();
     window->WriteReport();
     return true;
@@ -118,7 +118,7 @@ void TMainForm::FileOpen() {
         tellStartDialog(0);
         return;
     }
-    last_dialog_folder = QFileInfo(name).absolutePath();
+    lastDialogFolder_ = QFileInfo(name).absolutePath();
     if (!hasProjectExtension(name)) {
         error(messages().fileUnknownType);
         tellStartDialog(0);
@@ -141,12 +141,12 @@ bool TMainForm::FileSave() {
         FileSaveAs();
         return window->dirty == 0;
     }
-    return SaveCaseTo(*window, window->file_path);
+    return saveCaseTo(*window, window->file_path);
 }
 
 // Name, caption and recent list follow only a file that was written in full, so a failed save as
 // leaves the case bound to the file it had.
-bool TMainForm::SaveCaseTo(AnalysisWindow& window, const QString& path) {
+bool TMainForm::saveCaseTo(AnalysisWindow& window, const QString& path) {
     if (!window.SaveProjectFile(path)) {
         error(messages().projectNotWritten + path);
         // Still changed, so a closing window stays open and the save can be tried again.
@@ -162,7 +162,7 @@ bool TMainForm::SaveCaseTo(AnalysisWindow& window, const QString& path) {
     sbtn_save->setEnabled(false);
     window.dirty = 0;
     AddRecentProject(path);
-    window.ClearChangeMarks();
+    window.clearChangeMarks();
     return true;
 }
 
@@ -172,11 +172,11 @@ void TMainForm::FileSaveAs() {
         return;
     const QString name =
         platform::fileDialogs().saveFileName(window->windowTitle() + ".KEB", kFilter, "KEB",
-                                             saveStartFolder(*window, last_dialog_folder));
+                                             saveStartFolder(*window, lastDialogFolder_));
     if (name.isEmpty()) {
         window->dirty = 1;
         return;
     }
-    last_dialog_folder = QFileInfo(name).absolutePath();
-    SaveCaseTo(*window, name);
+    lastDialogFolder_ = QFileInfo(name).absolutePath();
+    saveCaseTo(*window, name);
 }

@@ -1,7 +1,7 @@
 #include "app/ui/FormControls.h"
 
-#include "platform/edit.h"
-#include "platform/updown.h"
+#include "platform/Edit.h"
+#include "platform/UpDown.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -57,7 +57,7 @@ TGraForm::~TGraForm() {
         GraForm = nullptr;
 }
 
-void TGraForm::LoadSketch(const QString& title, const QString& path) {
+void TGraForm::loadSketch(const QString& title, const QString& path) {
     lab_title->setText(title);
     QPixmap picture = loadPicture(path);
     // Only a picture larger than the control is scaled, and then keeping its proportions.

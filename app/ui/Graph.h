@@ -23,7 +23,7 @@ public:
 
     // Sets the title, then loads the picture. A picture that cannot be loaded raises
     // PictureLoadError and leaves the previous picture (the new title stays).
-    void LoadSketch(const QString& title, const QString& path);
+    void loadSketch(const QString& title, const QString& path);
 };
 
 extern TGraForm* GraForm;

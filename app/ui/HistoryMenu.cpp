@@ -3,8 +3,8 @@
 #include "app/core/Edition.h"
 #include "app/core/ProjectFile.h"
 #include "forms/MessageTexts.h"
-#include "platform/files.h"
-#include "platform/messages.h"
+#include "platform/Files.h"
+#include "platform/Messages.h"
 
 #include <QAction>
 
@@ -18,7 +18,7 @@ void showOnItem(QAction* item, int digit, const QString& path) {
 
 } // namespace
 
-bool OpenRecentEntry(const QString& path, const std::function<bool(const QString&)>& open) {
+bool openRecentEntry(const QString& path, const std::function<bool(const QString&)>& open) {
     if (hasProjectExtension(path))
         return open(path);
     const MessageTexts& texts = forEdition<MessageTexts>();
@@ -62,5 +62,5 @@ void RebuildHistoryMenu(const RecentList& list, int n, HistoryItems items, QActi
 void File_historyClick(const QAction* item, const std::function<bool(const QString&)>& open) {
     const QString path = item->data().toString();
     if (!path.isEmpty())
-        OpenRecentEntry(path, open);
+        openRecentEntry(path, open);
 }

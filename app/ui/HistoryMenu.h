@@ -8,7 +8,7 @@ class QAction;
 
 // Opens a recent entry: a ".KEB" path goes to open, whose result is returned; any other path
 // gets the stop beep and the error box, and false.
-bool OpenRecentEntry(const QString& path, const std::function<bool(const QString&)>& open);
+bool openRecentEntry(const QString& path, const std::function<bool(const QString&)>& open);
 
 // The ten recent-file items of the File menu and the separator after them. Each item shows the
 // digit of its place and a path; the path of the slot it is bound to is its data() (none when

@@ -4,13 +4,13 @@
 #include "app/ui/AnalysisWindow.h"
 #include "app/ui/Main.h"
 #include "forms/MessageTexts.h"
-#include "platform/conversion_error.h"
-#include "platform/edit.h"
-#include "platform/errors.h"
-#include "platform/help.h"
-#include "platform/messages.h"
-#include "platform/numbers.h"
-#include "platform/updown.h"
+#include "platform/ConversionError.h"
+#include "platform/Edit.h"
+#include "platform/Errors.h"
+#include "platform/Help.h"
+#include "platform/Messages.h"
+#include "platform/Numbers.h"
+#include "platform/UpDown.h"
 
 #include <QAction>
 #include <QApplication>
@@ -103,7 +103,7 @@ void InputProtocol::addSiteText(platform::Edit* edit, int help) {
 void InputProtocol::addDatePicker(QDateEdit* picker, int topic) {
     connect(picker, &QDateEdit::dateChanged, this, [this] {
         platform::guarded([this] {
-            window_.date_changed = 1;
+            window_.dateChanged = 1;
             window_.MarkDirty();
             window_.WriteReport();
         });
@@ -274,7 +274,7 @@ void InputProtocol::upDownClick(platform::UpDown* upDown) {
 }
 
 void InputProtocol::clipboardState(QLineEdit* edit) {
-    MainForm->SetPasteFromClipboard();
+    MainForm->setPasteFromClipboard();
     window_.SetCopyCutEnabled(edit->selectedText().isEmpty() ? 0 : 1);
 }
 

@@ -10,14 +10,14 @@
 #include "app/ui/WebForm.h"
 #include "forms/MainFormTexts.h"
 #include "forms/MessageTexts.h"
-#include "platform/browser.h"
-#include "platform/display.h"
-#include "platform/edit.h"
-#include "platform/errors.h"
-#include "platform/files.h"
-#include "platform/hints.h"
-#include "platform/messages.h"
-#include "platform/single_instance.h"
+#include "platform/Browser.h"
+#include "platform/Display.h"
+#include "platform/Edit.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
+#include "platform/Hints.h"
+#include "platform/Messages.h"
+#include "platform/SingleInstance.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -58,11 +58,11 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     layout->setSpacing(0);
     buildSpeedBar(texts);
     layout->addWidget(SpeedBar);
-    mdi_area = new QMdiArea(client);
-    mdi_area->setObjectName("ClientArea");
-    connect(mdi_area, &QMdiArea::subWindowActivated, this,
-            [this] { platform::guarded([this] { MergeChildMenus(); }); });
-    layout->addWidget(mdi_area, 1);
+    mdiArea_ = new QMdiArea(client);
+    mdiArea_->setObjectName("ClientArea");
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this,
+            [this] { platform::guarded([this] { mergeChildMenus(); }); });
+    layout->addWidget(mdiArea_, 1);
     setCentralWidget(client);
 
     buildMenus(texts);
@@ -76,7 +76,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 
 TMainForm::~TMainForm() {
     // The children close while the frame is taken down; their activations no longer concern it.
-    mdi_area->disconnect(this);
+    mdiArea_->disconnect(this);
     if (MainForm == this)
         MainForm = nullptr;
 }
@@ -187,7 +187,7 @@ void TMainForm::buildMenus(const MainFormTexts& texts) {
     connect(WindowArrangeItem, &QAction::triggered, this, &TMainForm::WindowArrange);
     connect(FileClose, &QAction::triggered, this, &TMainForm::FileCloseClick);
     if (profile.hasWindowList)
-        connect(WindowMenu, &QMenu::aboutToShow, this, &TMainForm::FillWindowList);
+        connect(WindowMenu, &QMenu::aboutToShow, this, &TMainForm::fillWindowList);
 }
 
 QToolButton* TMainForm::addToolButton(const QString& name, int left, const ControlText& text) {
@@ -253,10 +253,10 @@ void TMainForm::buildSpeedBar(const MainFormTexts& texts) {
     cbo_url->setToolTip(urlHint.tip);
     cbo_url->setStatusTip(urlHint.status);
     // The browser controls belong to the file-browser window and wait for it.
-    HideBrowserControls();
+    hideBrowserControls();
 }
 
-void TMainForm::HideBrowserControls() {
+void TMainForm::hideBrowserControls() {
     for (QWidget* w : std::initializer_list<QWidget*>{sbtn_ff, sbtn_bb, sbtn_stop, sbtn_refresh,
                                                       sbtn_uhome, sbtn_search, cbo_url}) {
         w->setEnabled(false);
@@ -265,7 +265,7 @@ void TMainForm::HideBrowserControls() {
 }
 
 // The search button stays hidden: Linux desktops have no system search window to open.
-void TMainForm::ShowBrowserControls() {
+void TMainForm::showBrowserControls() {
     for (QWidget* w : std::initializer_list<QWidget*>{sbtn_ff, sbtn_bb, sbtn_stop, sbtn_refresh,
                                                       sbtn_uhome, cbo_url}) {
         w->setEnabled(true);
@@ -274,35 +274,35 @@ void TMainForm::ShowBrowserControls() {
 }
 
 TWebshow* TMainForm::activeBrowserWindow() const {
-    QMdiSubWindow* sub = mdi_area->currentSubWindow();
+    QMdiSubWindow* sub = mdiArea_->currentSubWindow();
     return sub ? qobject_cast<TWebshow*>(sub->widget()) : nullptr;
 }
 
 AnalysisWindow* TMainForm::activeAnalysisWindow() const {
-    QMdiSubWindow* sub = mdi_area->currentSubWindow();
+    QMdiSubWindow* sub = mdiArea_->currentSubWindow();
     return sub ? qobject_cast<AnalysisWindow*>(sub->widget()) : nullptr;
 }
 
-void TMainForm::AddAnalysisWindow(AnalysisWindow* window) {
-    QMdiSubWindow* sub = mdi_area->addSubWindow(window);
+void TMainForm::addAnalysisWindow(AnalysisWindow* window) {
+    QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
     sub->setWindowTitle(window->windowTitle());
     connect(window, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
     sub->showMaximized();
 }
 
-void TMainForm::MergeChildMenus() {
-    for (QAction* action : merged_menus)
+void TMainForm::mergeChildMenus() {
+    for (QAction* action : mergedMenus_)
         menuBar()->removeAction(action);
-    merged_menus.clear();
+    mergedMenus_.clear();
     if (TWebshow* browser = activeBrowserWindow())
         browser->FormActivate();
     AnalysisWindow* window = activeAnalysisWindow();
     if (!window)
         return;
-    window->Activated();
+    window->activated();
     for (QMenu* menu : window->childMenus()) {
         menuBar()->addAction(menu->menuAction());
-        merged_menus.append(menu->menuAction());
+        mergedMenus_.append(menu->menuAction());
     }
 }
 
@@ -310,49 +310,49 @@ void TMainForm::buildStatusLine() {
     StatusLine = new QStatusBar(this);
     StatusLine->setObjectName("StatusLine");
     for (int i = 0; i < 5; ++i) {
-        panels[i] = new QLabel(StatusLine);
-        panels[i]->setObjectName(QString("StatusPanel%1").arg(i));
-        panels[i]->setFixedWidth(kPanelWidths[i]);
-        panels[i]->setFrameShape(QFrame::StyledPanel);
-        panels[i]->setFrameShadow(QFrame::Sunken);
-        StatusLine->addWidget(panels[i]);
+        panels_[i] = new QLabel(StatusLine);
+        panels_[i]->setObjectName(QString("StatusPanel%1").arg(i));
+        panels_[i]->setFixedWidth(kPanelWidths[i]);
+        panels_[i]->setFrameShape(QFrame::StyledPanel);
+        panels_[i]->setFrameShadow(QFrame::Sunken);
+        StatusLine->addWidget(panels_[i]);
     }
     setStatusBar(StatusLine);
 }
 
 QLabel* TMainForm::statusPanel(int index) const {
-    return panels[index];
+    return panels_[index];
 }
 
 int TMainForm::MDIChildCount() const {
-    return mdi_area->subWindowList().size();
+    return mdiArea_->subWindowList().size();
 }
 
 void TMainForm::FormCreate() {
-    OfferDisplayMode();
+    offerDisplayMode();
     platform::setApplicationTitle(windowTitle());
-    if (!GuardSingleInstance()) {
-        ends_at_once = true;
+    if (!guardSingleInstance()) {
+        endsAtOnce_ = true;
         return;
     }
-    DisableDocumentCommands();
+    disableDocumentCommands();
     browser_count = 0;
     start_shown = 0;
     fillDataFiles();
     prepareTempReportFolder();
     fillSmallLogo();
     history_ini_path = ReadRecentFile(file_history);
-    const int n = file_history.Count();
+    const int n = file_history.count();
     file_history.SortHistory(n);
     BuildHistoryMenu(file_history, n, File_history, File_line3);
 }
 
 void TMainForm::AddRecentProject(const QString& path) {
     if (file_history.AddRecentProject(path))
-        RebuildHistoryMenu(file_history, file_history.Count(), File_history, File_line3);
+        RebuildHistoryMenu(file_history, file_history.count(), File_history, File_line3);
 }
 
-void TMainForm::OfferDisplayMode() {
+void TMainForm::offerDisplayMode() {
     if (!forEdition<EditionProfile>().offersDisplayMode)
         return;
     const std::optional<platform::DisplayMode> mode = platform::display().current();
@@ -365,21 +365,21 @@ void TMainForm::OfferDisplayMode() {
         platform::display().change(1024, 768);
 }
 
-bool TMainForm::GuardSingleInstance() {
-    instance_guard = std::make_unique<platform::SingleInstance>(windowTitle());
-    connect(instance_guard.get(), &platform::SingleInstance::activationRequested, this,
-            &TMainForm::BringToFront);
-    return instance_guard->claim();
+bool TMainForm::guardSingleInstance() {
+    instanceGuard_ = std::make_unique<platform::SingleInstance>(windowTitle());
+    connect(instanceGuard_.get(), &platform::SingleInstance::activationRequested, this,
+            &TMainForm::bringToFront);
+    return instanceGuard_->claim();
 }
 
-void TMainForm::BringToFront() {
+void TMainForm::bringToFront() {
     if (isMinimized())
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     raise();
     activateWindow();
 }
 
-void TMainForm::DisableDocumentCommands() {
+void TMainForm::disableDocumentCommands() {
     for (QAction* action : {FileSaveItem, FileSaveAsItem, FileClose, FilePreview, FilePrintItem,
                             EditMenu->menuAction(), WindowMenu->menuAction()}) {
         action->setEnabled(false);
@@ -390,12 +390,12 @@ void TMainForm::DisableDocumentCommands() {
         button->setEnabled(false);
 }
 
-void TMainForm::ResetDocumentCommandsWhenLast() {
+void TMainForm::resetDocumentCommandsWhenLast() {
     if (MDIChildCount() <= 1)
-        DisableDocumentCommands();
+        disableDocumentCommands();
 }
 
-void TMainForm::EnableDocumentCommands(bool withPreview) {
+void TMainForm::enableDocumentCommands(bool withPreview) {
     for (QAction* action : {FileSaveItem, FileSaveAsItem, FileClose, FilePreview, FilePrintItem,
                             EditMenu->menuAction(), WindowMenu->menuAction()}) {
         if (action == FilePreview && !withPreview)
@@ -409,12 +409,12 @@ void TMainForm::EnableDocumentCommands(bool withPreview) {
         action->setEnabled(false);
     for (QToolButton* button : {sbtn_undo, sbtn_cut, sbtn_copy})
         button->setEnabled(false);
-    SetPasteFromClipboard();
+    setPasteFromClipboard();
     for (QToolButton* button : {sbtn_title, sbtn_caste, sbtn_arrange})
         button->setEnabled(true);
 }
 
-void TMainForm::SetPasteFromClipboard() {
+void TMainForm::setPasteFromClipboard() {
     const QMimeData* clip = QApplication::clipboard()->mimeData();
     const bool hasText = clip && clip->hasText();
     EditPasteItem->setEnabled(hasText);
@@ -441,7 +441,7 @@ bool TMainForm::event(QEvent* event) {
 }
 
 void TMainForm::ShowHint(const QString& hint) {
-    panels[0]->setText(hint);
+    panels_[0]->setText(hint);
 }
 
 void TMainForm::paintEvent(QPaintEvent* event) {
@@ -459,24 +459,24 @@ void TMainForm::FormPaint() {
         showStartDialog();
 }
 
-void TMainForm::FillWindowList() {
-    for (QAction* item : window_list_items)
+void TMainForm::fillWindowList() {
+    for (QAction* item : windowListItems_)
         WindowMenu->removeAction(item);
-    qDeleteAll(window_list_items);
-    window_list_items.clear();
-    const QList<QMdiSubWindow*> children = mdi_area->subWindowList();
+    qDeleteAll(windowListItems_);
+    windowListItems_.clear();
+    const QList<QMdiSubWindow*> children = mdiArea_->subWindowList();
     if (children.isEmpty())
         return;
-    window_list_items.append(WindowMenu->addSeparator());
+    windowListItems_.append(WindowMenu->addSeparator());
     for (int i = 0; i < children.size(); ++i) {
         QMdiSubWindow* child = children[i];
         QAction* item =
             WindowMenu->addAction(QString("&%1 %2").arg(i + 1).arg(child->windowTitle()));
         item->setCheckable(true);
-        item->setChecked(child == mdi_area->currentSubWindow());
-        connect(item, &QAction::triggered, mdi_area,
-                [this, child] { mdi_area->setActiveSubWindow(child); });
-        window_list_items.append(item);
+        item->setChecked(child == mdiArea_->currentSubWindow());
+        connect(item, &QAction::triggered, mdiArea_,
+                [this, child] { mdiArea_->setActiveSubWindow(child); });
+        windowListItems_.append(item);
     }
 }
 
@@ -485,25 +485,25 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     // The list is taken first: the order in which the area activates the children as they close
     // would ask some twice and skip others.
     QList<QPointer<QMdiSubWindow>> children;
-    for (QMdiSubWindow* child : mdi_area->subWindowList())
+    for (QMdiSubWindow* child : mdiArea_->subWindowList())
         children.append(child);
     for (const QPointer<QMdiSubWindow>& child : children) {
         if (!child)
             continue;
         // Active while it asks, so that the analyst sees the case the prompt names.
-        mdi_area->setActiveSubWindow(child);
+        mdiArea_->setActiveSubWindow(child);
         child->close();
     }
     if (open_child_count > 0) {
         event->ignore();
         return;
     }
-    WriteRecentFileAtClose(file_history, history_ini_path);
+    writeRecentFileAtClose(file_history, history_ini_path);
     event->accept();
 }
 
 void TMainForm::FileExit() {
-    WriteRecentFileAtExit(file_history, history_ini_path);
+    writeRecentFileAtExit(file_history, history_ini_path);
     close();
 }
 
@@ -577,33 +577,33 @@ void place(const QList<QMdiSubWindow*>& children, const std::vector<QRect>& rect
 
 } // namespace
 
-void TMainForm::Tile(bool horizontal) {
-    const QList<QMdiSubWindow*> shown = restoredChildren(mdi_area, QMdiArea::CreationOrder);
-    place(shown, tileRects(mdi_area->viewport()->rect(), int(shown.size()), horizontal));
+void TMainForm::tile(bool horizontal) {
+    const QList<QMdiSubWindow*> shown = restoredChildren(mdiArea_, QMdiArea::CreationOrder);
+    place(shown, tileRects(mdiArea_->viewport()->rect(), int(shown.size()), horizontal));
 }
 
 void TMainForm::WindowTiltleHorClick() {
-    Tile(true);
+    tile(true);
 }
 
 void TMainForm::WindowTitleVerClick() {
-    Tile(false);
+    tile(false);
 }
 
 void TMainForm::WindowCascade() {
-    const QList<QMdiSubWindow*> shown = restoredChildren(mdi_area, QMdiArea::StackingOrder);
+    const QList<QMdiSubWindow*> shown = restoredChildren(mdiArea_, QMdiArea::StackingOrder);
     if (shown.isEmpty())
         return;
     // A normal child's top margin is its title bar.
     const int step = shown.front()->contentsMargins().top();
-    place(shown, cascadeRects(mdi_area->viewport()->rect(), int(shown.size()), step));
+    place(shown, cascadeRects(mdiArea_->viewport()->rect(), int(shown.size()), step));
 }
 
 // Lines up the minimised children along the bottom of the area, left to right.
 void TMainForm::WindowArrange() {
     int left = 0;
-    const int bottom = mdi_area->viewport()->height();
-    for (QMdiSubWindow* child : mdi_area->subWindowList()) {
+    const int bottom = mdiArea_->viewport()->height();
+    for (QMdiSubWindow* child : mdiArea_->subWindowList()) {
         if (!child->isMinimized())
             continue;
         child->move(left, bottom - child->height());
@@ -612,7 +612,7 @@ void TMainForm::WindowArrange() {
 }
 
 void TMainForm::FileCloseClick() {
-    if (QMdiSubWindow* child = mdi_area->currentSubWindow())
+    if (QMdiSubWindow* child = mdiArea_->currentSubWindow())
         child->close();
 }
 
@@ -629,21 +629,21 @@ void TMainForm::ViewStatusbarClick() {
 
 // The report commands go to the active analysis window's browser; with no analysis window
 // active (none open, or a file-browser window) they do nothing.
-void TMainForm::ReportCommand(platform::BrowserCommand command) {
+void TMainForm::reportCommand(platform::BrowserCommand command) {
     if (AnalysisWindow* window = activeAnalysisWindow())
         window->CppWeb->execCommand(command);
 }
 
 void TMainForm::FilePreviewClick() {
-    ReportCommand(platform::BrowserCommand::PrintPreview);
+    reportCommand(platform::BrowserCommand::PrintPreview);
 }
 
 void TMainForm::FilePrint() {
-    ReportCommand(platform::BrowserCommand::Print);
+    reportCommand(platform::BrowserCommand::Print);
 }
 
 void TMainForm::FileOutItemClick() {
-    ReportCommand(platform::BrowserCommand::SaveAs);
+    reportCommand(platform::BrowserCommand::SaveAs);
 }
 
 // The printer setup stands on its own: nothing takes its result.
@@ -654,9 +654,9 @@ void TMainForm::FilePrintSetup() {
 }
 
 void TMainForm::ViewBrowserClick() {
-    ShowBrowserControls();
+    showBrowserControls();
     auto* browser = new TWebshow;
-    QMdiSubWindow* sub = mdi_area->addSubWindow(browser);
+    QMdiSubWindow* sub = mdiArea_->addSubWindow(browser);
     connect(browser, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
     sub->setWindowTitle(browser->windowTitle());
     sub->showMaximized();

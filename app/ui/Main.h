@@ -31,7 +31,7 @@ public:
 
     // True when another copy of this edition already runs: it was asked to come to the front and
     // this copy must end at once, without touching the shared temporary folder.
-    bool endsAtOnce() const { return ends_at_once; }
+    bool endsAtOnce() const { return endsAtOnce_; }
 
     // Shown modally at the first paint; set by whoever builds the start dialog.
     std::function<void()> showStartDialog;
@@ -44,7 +44,7 @@ public:
     int browser_count = 0;
     unsigned char start_shown = 0;
 
-    QMdiArea* mdiArea() const { return mdi_area; }
+    QMdiArea* mdiArea() const { return mdiArea_; }
     int MDIChildCount() const;
     QLabel* statusPanel(int index) const;
 
@@ -101,23 +101,23 @@ public:
     QComboBox* cbo_url = nullptr;
 
     // Disables and hides the document commands, as at start and when the last child closes.
-    void DisableDocumentCommands();
+    void disableDocumentCommands();
     // The same when the closing child (still counted) is the last one.
-    void ResetDocumentCommandsWhenLast();
+    void resetDocumentCommandsWhenLast();
     // Enables and shows the document commands for a new child, the preview with them or not.
-    void EnableDocumentCommands(bool withPreview);
+    void enableDocumentCommands(bool withPreview);
     // Paste follows whether the clipboard holds text.
-    void SetPasteFromClipboard();
+    void setPasteFromClipboard();
     // Disables and hides the file browser's controls in the tool bar.
-    void HideBrowserControls();
+    void hideBrowserControls();
     // Enables and shows them, while a file-browser window is the active child.
-    void ShowBrowserControls();
+    void showBrowserControls();
     // The active child's window when it is a file-browser window, else nullptr.
     class TWebshow* activeBrowserWindow() const;
     // The active child's window when it is an analysis window, else nullptr.
     class AnalysisWindow* activeAnalysisWindow() const;
     // Adds an analysis window as a child, shown maximised, with its menus merged while active.
-    void AddAnalysisWindow(class AnalysisWindow* window);
+    void addAnalysisWindow(class AnalysisWindow* window);
 
     // Saves the active analysis window's case; true when it was saved.
     bool FileSave();
@@ -162,17 +162,17 @@ protected:
 
 private:
     void FormCreate();
-    void OfferDisplayMode();
-    bool GuardSingleInstance();
+    void offerDisplayMode();
+    bool guardSingleInstance();
     void ShowHint(const QString& hint);
-    void BringToFront();
+    void bringToFront();
     void FormPaint();
-    void FillWindowList();
-    void MergeChildMenus();
-    void Tile(bool horizontal);
-    void ReportCommand(platform::BrowserCommand command);
+    void fillWindowList();
+    void mergeChildMenus();
+    void tile(bool horizontal);
+    void reportCommand(platform::BrowserCommand command);
     // Writes the case to path; false, with the failure shown, when it was not written in full.
-    bool SaveCaseTo(class AnalysisWindow& window, const QString& path);
+    bool saveCaseTo(class AnalysisWindow& window, const QString& path);
 
     void buildMenus(const MainFormTexts& texts);
     void buildSpeedBar(const MainFormTexts& texts);
@@ -181,14 +181,14 @@ private:
                      const QKeySequence& shortcut = {});
     QToolButton* addToolButton(const QString& name, int left, const ControlText& text);
 
-    QMdiArea* mdi_area = nullptr;
-    QLabel* panels[5] = {};
+    QMdiArea* mdiArea_ = nullptr;
+    QLabel* panels_[5] = {};
     // The folder of the file last chosen in an open or save dialog of this run.
-    QString last_dialog_folder;
-    std::unique_ptr<platform::SingleInstance> instance_guard;
-    bool ends_at_once = false;
-    QList<QAction*> window_list_items;
-    QList<QAction*> merged_menus;
+    QString lastDialogFolder_;
+    std::unique_ptr<platform::SingleInstance> instanceGuard_;
+    bool endsAtOnce_ = false;
+    QList<QAction*> windowListItems_;
+    QList<QAction*> mergedMenus_;
 };
 
 extern TMainForm* MainForm;

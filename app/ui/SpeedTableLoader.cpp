@@ -2,10 +2,10 @@
 
 #include "app/core/Edition.h"
 #include "forms/MessageTexts.h"
-#include "platform/messages.h"
+#include "platform/Messages.h"
 
 SpeedTable LoadSpeedTable(const QString& path, SpeedTableOwner owner) {
-    if (std::optional<SpeedTable> table = ReadSpeedTable(path))
+    if (std::optional<SpeedTable> table = readSpeedTable(path))
         return *table;
     const MessageTexts& texts = forEdition<MessageTexts>();
     platform::messages().messageBox(

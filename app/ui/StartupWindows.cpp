@@ -12,7 +12,7 @@ StartupWindows::StartupWindows(TMainForm& frame)
     choice.createAnalysisWindow = [&frame](int kind) -> QWidget* {
         AnalysisWindow* window = newAnalysisWindow(kind);
         if (window)
-            frame.AddAnalysisWindow(window);
+            frame.addAnalysisWindow(window);
         return window;
     };
     choice.nameWindow = [](QWidget* window, const QString& name) {

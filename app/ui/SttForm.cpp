@@ -4,8 +4,8 @@
 #include "app/ui/ChoiceForm.h"
 #include "app/ui/HistoryMenu.h"
 #include "forms/SttFormTexts.h"
-#include "platform/codepage.h"
-#include "platform/errors.h"
+#include "platform/CodePage.h"
+#include "platform/Errors.h"
 
 #include <QEventLoop>
 #include <QHelpEvent>
@@ -89,7 +89,7 @@ int TStartForm::exec() {
 
 void TStartForm::FormCreate() {
     ReadRecentFile(file_history);
-    const int n = file_history.Count();
+    const int n = file_history.count();
     file_history.SortHistory(n);
     FillRecentList(n);
 }
@@ -107,7 +107,7 @@ int TStartForm::selectedItem() const {
 }
 
 void TStartForm::radgro_openClick() {
-    if (radgro_open->ItemIndex() == 1) {
+    if (radgro_open->itemIndex() == 1) {
         lit_files->setEnabled(true);
         lit_files->setCurrentRow(0);
         lit_files->setFocus();
@@ -128,7 +128,7 @@ void TStartForm::lit_filesDblClick() {
     const int index = selectedItem();
     if (index == 0)
         whileHidden([this] { return browse(); });
-    else if (index > 0 && OpenRecentEntry(file_history.slot[index - 1], openProject))
+    else if (index > 0 && openRecentEntry(file_history.slot[index - 1], openProject))
         accept();
 }
 
@@ -147,7 +147,7 @@ void TStartForm::bbtn_okClick() {
         if (open_choice == 1)
             return browse();
         if (open_choice >= 2 && open_choice <= RecentList::kSlots + 1)
-            return OpenRecentEntry(file_history.slot[open_choice - 2], openProject);
+            return openRecentEntry(file_history.slot[open_choice - 2], openProject);
         return false;
     });
 }

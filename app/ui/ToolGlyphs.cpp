@@ -271,7 +271,7 @@ struct Glyph {
     void (*paint)(QPainter&);
 };
 
-const Glyph glyphs[] = {
+const Glyph kGlyphs[] = {
     {"sbtn_new", paintNew},
     {"sbtn_open", paintOpen},
     {"sbtn_save", paintSave},
@@ -305,7 +305,7 @@ QPixmap render(void (*paint)(QPainter&), int size) {
 } // namespace
 
 QIcon toolGlyph(const QString& buttonName) {
-    for (const Glyph& g : glyphs) {
+    for (const Glyph& g : kGlyphs) {
         if (buttonName == QLatin1String(g.name)) {
             QIcon icon;
             icon.addPixmap(render(g.paint, 16));

@@ -1,7 +1,7 @@
 #include "app/ui/WebForm.h"
 
 #include "app/ui/Main.h"
-#include "platform/browser.h"
+#include "platform/Browser.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>
@@ -25,20 +25,20 @@ TWebshow::TWebshow(QWidget* parent) : QWidget(parent) {
 
 void TWebshow::FormCreate() {
     // The browser leaves the preview as it is.
-    MainForm->EnableDocumentCommands(false);
+    MainForm->enableDocumentCommands(false);
     CWebbrow->navigateTo(kStartFolder);
     setWindowTitle(kStartFolder);
 }
 
 void TWebshow::FormActivate() {
-    MainForm->ShowBrowserControls();
+    MainForm->showBrowserControls();
 }
 
 void TWebshow::closeEvent(QCloseEvent* event) {
-    MainForm->ResetDocumentCommandsWhenLast();
+    MainForm->resetDocumentCommandsWhenLast();
     --MainForm->browser_count;
     --MainForm->open_child_count;
     if (MainForm->browser_count == 0)
-        MainForm->HideBrowserControls();
+        MainForm->hideBrowserControls();
     event->accept();
 }

@@ -2,7 +2,7 @@
 
 #include "app/core/Edition.h"
 #include "forms/MessageTexts.h"
-#include "platform/messages.h"
+#include "platform/Messages.h"
 
 bool WindowReportFile::write(const QByteArray& bytes) {
     if (file_.write(bytes))

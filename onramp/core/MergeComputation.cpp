@@ -2,7 +2,7 @@
 
 #include "app/core/LevelJudgement.h"
 #include "app/core/LevelRules.h"
-#include "platform/numbers.h"
+#include "platform/Numbers.h"
 
 #include <cmath>
 
@@ -12,27 +12,27 @@ using platform::textToFloat;
 namespace {
 
 // Each quantity is rounded to a float when formed; a flow is the ceiling of that float.
-float RoundUp(double value) {
+float roundUp(double value) {
     return std::ceil(static_cast<float>(value));
 }
 
-float Fraction(const QString& percent) {
+float fraction(const QString& percent) {
     return static_cast<float>(static_cast<double>(textToFloat(percent)) * 0.01);
 }
 
 // Negative (-0 included) or not finite: only a hand-edited project file leads here.
-bool Unusable(float value) {
+bool unusable(float value) {
     return !std::isfinite(value) || std::signbit(value);
 }
 
 QString Shown(float value, int digits) {
-    return Unusable(value) ? QString("-") : formatGeneral(value, digits);
+    return unusable(value) ? QString("-") : formatGeneral(value, digits);
 }
 
 // An unusable intermediate from qi on leaves nothing after it meaningful, so every result from
 // lab_check on is "-", without a verdict or a chart marker; the demands before show "-" only where
 // they are unusable themselves.
-void MarkUnavailable(MergeResults& results) {
+void markUnavailable(MergeResults& results) {
     const QString none = "-";
     results.check = results.Pt = results.fhv = results.qe = none;
     results.vc = results.avsshow = results.bpershow = results.levshow = none;
@@ -42,35 +42,35 @@ void MarkUnavailable(MergeResults& results) {
 
 } // namespace
 
-void CalculateMerge(const MergeInputs& in, const SpeedTable& table, MergeResults& out) {
-    const float m = textToFloat(in.small_percent);
-    const float m2 = textToFloat(in.heavy_percent);
+void calculateMerge(const MergeInputs& in, const SpeedTable& table, MergeResults& out) {
+    const float m = textToFloat(in.smallPercent);
+    const float m2 = textToFloat(in.heavyPercent);
     const float Qf15 = textToFloat(in.vfp15);
-    const float Pf = Fraction(in.vfhea);
+    const float Pf = fraction(in.vfhea);
     const float Qr15 = textToFloat(in.vrp15);
-    const float Pr = Fraction(in.vrhea);
+    const float Pr = fraction(in.vrhea);
 
     // Products in double from the float operands, so that nothing is contracted or kept wider.
-    const float Qfc = RoundUp((1.0 - static_cast<double>(Pf)) * static_cast<double>(Qf15));
+    const float Qfc = roundUp((1.0 - static_cast<double>(Pf)) * static_cast<double>(Qf15));
     out.Qfc1 = Shown(Qfc, 6);
-    const float Qft = RoundUp(static_cast<double>(Qf15) * static_cast<double>(Pf));
+    const float Qft = roundUp(static_cast<double>(Qf15) * static_cast<double>(Pf));
     out.Qft = Shown(Qft, 6);
-    const float Qrc = RoundUp((1.0 - static_cast<double>(Pr)) * static_cast<double>(Qr15));
+    const float Qrc = roundUp((1.0 - static_cast<double>(Pr)) * static_cast<double>(Qr15));
     out.Qrc = Shown(Qrc, 6);
-    const float Qrt = RoundUp(static_cast<double>(Qr15) * static_cast<double>(Pr));
+    const float Qrt = roundUp(static_cast<double>(Qr15) * static_cast<double>(Pr));
     out.Qrt = Shown(Qrt, 6);
 
     const auto Pacc = static_cast<double>(platform::textToExtended(in.rate));
-    const float Qac = RoundUp(Pacc * static_cast<double>(Qrc) * 0.01);
+    const float Qac = roundUp(Pacc * static_cast<double>(Qrc) * 0.01);
     out.Qac = Shown(Qac, 6);
 
     float qi = static_cast<float>(
         (static_cast<double>(Qfc) + static_cast<double>(Qrc) - static_cast<double>(Qac)) *
             static_cast<double>(m) * 0.01 +
         static_cast<double>(m2) * static_cast<double>(Qft) * 0.01);
-    if (Unusable(Qfc) || Unusable(Qft) || Unusable(Qrc) || Unusable(Qrt) || Unusable(Qac) ||
-        Unusable(qi)) {
-        MarkUnavailable(out);
+    if (unusable(Qfc) || unusable(Qft) || unusable(Qrc) || unusable(Qrt) || unusable(Qac) ||
+        unusable(qi)) {
+        markUnavailable(out);
         return;
     }
 
@@ -83,18 +83,18 @@ void CalculateMerge(const MergeInputs& in, const SpeedTable& table, MergeResults
                                            (100.0 * static_cast<double>(qi)));
         const auto fhv = static_cast<float>(
             1.0 / ((static_cast<double>(Et) - 1.0) * static_cast<double>(Pt) + 1.0));
-        if (Unusable(Pt) || Unusable(fhv)) {
-            MarkUnavailable(out);
+        if (unusable(Pt) || unusable(fhv)) {
+            markUnavailable(out);
             return;
         }
         out.fhv = formatGeneral(fhv, 4);
         out.Pt = formatGeneral(static_cast<double>(Pt) * 100.0, 4);
         const float fp = textToFloat(in.vffp);
         const float fw = textToFloat(in.vffw);
-        qe = RoundUp(static_cast<double>(qi) / (static_cast<double>(fhv) * static_cast<double>(fw) *
+        qe = roundUp(static_cast<double>(qi) / (static_cast<double>(fhv) * static_cast<double>(fw) *
                                                 static_cast<double>(fp)));
-        if (Unusable(qe)) {
-            MarkUnavailable(out);
+        if (unusable(qe)) {
+            markUnavailable(out);
             return;
         }
         out.qe = formatGeneral(qe, 6);
@@ -122,7 +122,7 @@ void CalculateMerge(const MergeInputs& in, const SpeedTable& table, MergeResults
     // Emptied first: a design digit that is not a number stops the call with no verdict shown.
     out.suggest = QString();
     out.suggest =
-        VerdictSentence(JudgeDesignLevel(level.left(1), level.mid(1, 1), in.lev, in.lev2));
+        verdictSentence(JudgeDesignLevel(level.left(1), level.mid(1, 1), in.lev, in.lev2));
     out.chartFlow = qe;
 }
 

@@ -11,8 +11,8 @@
 // medt_vrp15, edt_vrhea, edt_rate, edt_vfpcu, edt_vffp, edt_vffw, edt_lannum, cbo_limit, cbo_lev,
 // cbo_lev2).
 struct MergeInputs {
-    QString small_percent, heavy_percent, vfp15, vfhea, vrp15, vrhea, rate, vfpcu, vffp, vffw,
-        lannum, limit, lev, lev2;
+    QString smallPercent, heavyPercent, vfp15, vfhea, vrp15, vrhea, rate, vfpcu, vffp, vffw, lannum,
+        limit, lev, lev2;
 };
 
 // Captions for the result labels (lab_Qfc1 ... lab_suggest); an empty optional is a label the
@@ -26,7 +26,7 @@ struct MergeResults {
 
 // Fills results in the order the window writes its labels. A text that is not a number raises
 // platform::ConversionError at its read; what was filled before stays filled.
-void CalculateMerge(const MergeInputs& inputs, const SpeedTable& table, MergeResults& results);
+void calculateMerge(const MergeInputs& inputs, const SpeedTable& table, MergeResults& results);
 
 MergeInputs mergeInputsOf(const OnRampCase& c);
 

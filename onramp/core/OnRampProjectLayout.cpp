@@ -1,7 +1,7 @@
 #include "onramp/core/OnRampProjectLayout.h"
 
 #include "app/core/ProjectFile.h"
-#include "platform/numbers.h"
+#include "platform/Numbers.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include "onramp/core/OnRampReport.h"
 #include "onramp/ui/FlowSpeedChart.h"
 #include "onramp/ui/OnRampFields.h"
+#include "platform/Browser.h"
+#include "platform/Clock.h"
+#include "platform/Edit.h"
+#include "platform/Errors.h"
 #include "platform/LineChart.h"
-#include "platform/browser.h"
-#include "platform/clock.h"
-#include "platform/edit.h"
-#include "platform/errors.h"
-#include "platform/updown.h"
+#include "platform/UpDown.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -60,7 +60,7 @@ struct TChiForm::State {
 
 TChiForm::TChiForm(QWidget* parent)
     : AnalysisWindow(kOnRampKind, kUpperHeight, kDataWidth, parent),
-      state(std::make_unique<State>()) {
+      state_(std::make_unique<State>()) {
     setObjectName("ChiForm");
     panel_title->setText(texts().designTitle);
     buildSiteDescription();
@@ -129,7 +129,7 @@ void TChiForm::buildSiteDescription() {
 
 void TChiForm::buildGeometry() {
     const ChildFormTexts& t = texts();
-    gbox_geo = makeBox(data_area, "gbox_geo", boxes().geometry, {8, 193, 350, 222});
+    gbox_geo = makeBox(dataArea, "gbox_geo", boxes().geometry, {8, 193, 350, 222});
     auto* grid = fieldGrid(gbox_geo);
     edt_lannum = makeNumberEdit(gbox_geo, "edt_lannum", kNew.edt_lannum, 1);
     edt_vfpcu = makeNumberEdit(gbox_geo, "edt_vfpcu", kNew.edt_vfpcu, 4);
@@ -161,7 +161,7 @@ void TChiForm::buildGeometry() {
 
 void TChiForm::buildFlowData() {
     const ChildFormTexts& t = texts();
-    gbox_flowdata = makeBox(data_area, "gbox_flowdata", boxes().mergeFlows, {365, 193, 340, 296});
+    gbox_flowdata = makeBox(dataArea, "gbox_flowdata", boxes().mergeFlows, {365, 193, 340, 296});
     auto* grid = fieldGrid(gbox_flowdata);
     medt_fflow = makeNumberEdit(gbox_flowdata, "medt_fflow", kNew.medt_fflow, 5);
     medt_vrflow = makeNumberEdit(gbox_flowdata, "medt_vrflow", kNew.medt_vrflow, 4);
@@ -214,7 +214,7 @@ void TChiForm::buildFlowData() {
 }
 
 void TChiForm::buildDesignLevel() {
-    gbox_lev = makeBox(data_area, "gbox_lev", boxes().designLevel, {8, 424, 350, 63});
+    gbox_lev = makeBox(dataArea, "gbox_lev", boxes().designLevel, {8, 424, 350, 63});
     gbox_lev->setTitle("");
     auto* row = new QHBoxLayout(gbox_lev);
     cbo_lev = makeList(gbox_lev, "cbo_lev", OnRampCase::levelLetters, kNew.cbo_lev);
@@ -229,7 +229,7 @@ void TChiForm::buildDesignLevel() {
 
 void TChiForm::buildInnerFlow() {
     const ChildFormTexts& t = texts();
-    gbox_innerflow = makeBox(data_area, "gbox_innerflow", boxes().innerFlow, {365, 495, 340, 128});
+    gbox_innerflow = makeBox(dataArea, "gbox_innerflow", boxes().innerFlow, {365, 495, 340, 128});
     auto* grid = fieldGrid(gbox_innerflow);
     edt_small_percent =
         makeNumberEdit(gbox_innerflow, "edt_small_percent", kNew.edt_small_percent, 3);
@@ -257,7 +257,7 @@ void TChiForm::buildResults() {
     // Nothing is placed below the results, so longer captions get the height they need.
     const ChildFormTexts& t = texts();
     gbox_result =
-        makeBox(data_area, "gbox_result", boxes().results, {8, 658, 697, t.resultBoxHeight});
+        makeBox(dataArea, "gbox_result", boxes().results, {8, 658, 697, t.resultBoxHeight});
     auto* grid = fieldGrid(gbox_result);
     grid->setHorizontalSpacing(12); // the wide box parts its two columns of results
     lab_Qac = makeResult(gbox_result, "lab_Qac");
@@ -316,20 +316,20 @@ std::vector<platform::Edit*> TChiForm::promptedEdits() const {
 
 void TChiForm::FormCreate() {
     help_path = QCoreApplication::applicationDirPath() + "/DUVAK2001HELP.chm";
-    EnableFrameCommands();
+    enableFrameCommands();
     DateTimePicker->setDate(platform::localNow().date());
     std::fill(std::begin(changed_flags), std::end(changed_flags), 0);
     design_changed = 0;
-    date_changed = 0;
-    report_path = state->report.path();
-    state->report.write({});
+    dateChanged = 0;
+    report_path = state_->report.path();
+    state_->report.write({});
     if (MainForm->is_opening == 0 && MainForm->ana_type == 0)
         panel_title->setText(texts().newTitle);
     WriteReport();
-    state->pflow = readFlowSpeedCurve(MainForm->pflow_path);
-    state->speed_table = LoadSpeedTable(MainForm->inner_path);
+    state_->pflow = readFlowSpeedCurve(MainForm->pflow_path);
+    state_->speed_table = LoadSpeedTable(MainForm->inner_path);
     WriteReport();
-    FlowSpeedChart::draw(*Chart1, state->pflow, 0);
+    FlowSpeedChart::draw(*Chart1, state_->pflow, 0);
     BuildShortcutCombo();
     auto_mode = 1;
     Calculate();
@@ -344,10 +344,10 @@ void TChiForm::Calculate() {
         takeMergeResults(computed, shown);
         showResults(shown);
         if (computed.chartFlow)
-            FlowSpeedChart::draw(*Chart1, state->pflow, *computed.chartFlow);
+            FlowSpeedChart::draw(*Chart1, state_->pflow, *computed.chartFlow);
     };
     try {
-        CalculateMerge(mergeInputsOf(shownCase()), state->speed_table, computed);
+        calculateMerge(mergeInputsOf(shownCase()), state_->speed_table, computed);
     } catch (...) {
         apply();
         throw;
@@ -358,7 +358,7 @@ void TChiForm::Calculate() {
 void TChiForm::WriteReport() {
     const OnRampReportTexts texts = onRampReportTexts(
         shownCase(), shownResults(), edition(), MainForm->logo_path, MainForm->small_logo_path);
-    if (state->report.write(onRampReport(texts)))
+    if (state_->report.write(onRampReport(texts)))
         CppWeb->navigate(report_path);
 }
 
@@ -369,7 +369,7 @@ void TChiForm::btn_comClick() {
 }
 
 void TChiForm::btn_graphClick() {
-    ShowSketch(texts().sketchTitle, MainForm->merge_bmp_path);
+    showSketch(texts().sketchTitle, MainForm->merge_bmp_path);
 }
 
 // Geometry and flows side by side, the design level under the geometry, the inner lanes under the

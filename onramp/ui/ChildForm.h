@@ -125,7 +125,7 @@ private:
     void buildResults();
 
     struct State;
-    std::unique_ptr<State> state;
+    std::unique_ptr<State> state_;
 };
 
 // Makes the frame create this window for on-ramp cases.

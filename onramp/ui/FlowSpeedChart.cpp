@@ -18,9 +18,9 @@ const QColor olive(128, 128, 0);
 const QColor teal(0, 128, 128);
 const QColor red(255, 0, 0);
 
-constexpr int capacityPoint = 23;
-constexpr float capacity = 2300.0f;
-constexpr double markerTop = 110;
+constexpr int kCapacityPoint = 23;
+constexpr float kCapacity = 2300.0f;
+constexpr double kMarkerTop = 110;
 
 struct Boundary {
     const char* name;
@@ -29,7 +29,7 @@ struct Boundary {
     double points[3][2];
 };
 
-const Boundary boundaries[] = {
+const Boundary kBoundaries[] = {
     {"Series4", "Level A", black, {{1000, 90}, {1260, 90}, {1540, 110}}},
     {"Series5", "Level B", maroon, {{1300, 85}, {1530, 85}, {1990, 110}}},
     {"Series6", "Level C", green, {{1600, 80}, {1840, 80}, {2300, 100}}},
@@ -43,7 +43,7 @@ void setUp(platform::LineChart& chart) {
     chart.setAxisTitles(texts.flowAxis, texts.speedAxis);
     chart.addSeries("Series2", texts.innerLane, blue, true);
     chart.addSeries("Series3", texts.overCapacity, lime, true);
-    for (const auto& b : boundaries)
+    for (const auto& b : kBoundaries)
         chart.addSeries(b.name, b.title, b.colour, false);
     chart.addSeries("Series9", texts.flowRate, red, true);
     // Below free-flow speed and left of the congested branch the plot is empty; the text shows
@@ -68,21 +68,21 @@ void draw(platform::LineChart& chart, const FlowSpeedCurve& curve, float qe) {
     marker.clear();
     overflow.setVisible(false);
 
-    fillCurve(*chart.findSeries("Series2"), curve, 0, capacityPoint, blue);
-    fillCurve(*chart.findSeries("Series3"), curve, capacityPoint, FlowSpeedCurve::size - 1, lime);
-    for (const auto& b : boundaries) {
+    fillCurve(*chart.findSeries("Series2"), curve, 0, kCapacityPoint, blue);
+    fillCurve(*chart.findSeries("Series3"), curve, kCapacityPoint, FlowSpeedCurve::kSize - 1, lime);
+    for (const auto& b : kBoundaries) {
         platform::LineSeries& series = *chart.findSeries(b.name);
         series.clear();
         for (const auto& p : b.points)
             series.addXY(p[0], p[1], QString(), b.colour);
     }
 
-    if (qe >= capacity) {
+    if (qe >= kCapacity) {
         overflow.setVisible(true);
         return;
     }
     marker.addXY(qe, 0, QString(), red);
-    marker.addXY(qe, markerTop, QString(), red);
+    marker.addXY(qe, kMarkerTop, QString(), red);
 }
 
 } // namespace FlowSpeedChart

@@ -2,9 +2,9 @@
 #include "app/core/ProjectFile.h"
 #include "onramp/core/OnRampProjectLayout.h"
 #include "onramp/ui/ChildForm.h"
-#include "platform/edit.h"
-#include "platform/numbers.h"
-#include "platform/updown.h"
+#include "platform/Edit.h"
+#include "platform/Numbers.h"
+#include "platform/UpDown.h"
 
 #include <QComboBox>
 #include <QDateEdit>

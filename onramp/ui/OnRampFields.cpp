@@ -7,9 +7,9 @@
 #include "forms/OnRampFieldTexts.h"
 #include "forms/OnRampHelpTopics.h"
 #include "onramp/ui/ChildForm.h"
-#include "platform/edit.h"
-#include "platform/numbers.h"
-#include "platform/updown.h"
+#include "platform/Edit.h"
+#include "platform/Numbers.h"
+#include "platform/UpDown.h"
 
 #include <QComboBox>
 #include <QLabel>

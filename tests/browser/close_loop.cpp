@@ -4,7 +4,7 @@
 #include "support/OnRampFixture.h"
 #include "support/Patience.h"
 
-#include "platform/edit.h"
+#include "platform/Edit.h"
 
 #include <QPointer>
 #include <QTest>
@@ -27,20 +27,20 @@ class CloseLoopTest : public OnRampFixture {
 protected:
     void SetUp() override {
         OnRampFixture::SetUp();
-        platform::setMessages(&answers);
+        platform::setMessages(&answers_);
     }
     void TearDown() override {
         OnRampFixture::TearDown();
-        platform::setMessages(&env.messages);
+        platform::setMessages(&env_.messages);
     }
-    SlowAnswers answers;
+    SlowAnswers answers_;
 };
 
 TEST_F(CloseLoopTest, ClosingWithNoWhileTheReportLoadsEndsTheWindowCleanly) {
     const int cycles = qEnvironmentVariableIntValue("TESSARO_CLOSE_CYCLES");
     start(Edition::English);
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get(), kPatienceMs));
+    frame_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get(), kPatienceMs));
     for (int i = 0; i < (cycles > 0 ? cycles : 20); ++i) {
         SCOPED_TRACE(i);
         QPointer<TChiForm> window = open("RAMP1");
@@ -51,13 +51,13 @@ TEST_F(CloseLoopTest, ClosingWithNoWhileTheReportLoadsEndsTheWindowCleanly) {
         QTest::keyClick(flow, Qt::Key_Return);
         // Close at different points of the page's loading, from at once to after it is done.
         QTest::qWait(i % 6 * 9);
-        answers.thinkMs = i % 4 * 5;
-        answers.script = {platform::Answer::No};
+        answers_.thinkMs = i % 4 * 5;
+        answers_.script = {platform::Answer::No};
         ASSERT_TRUE(closeWindow(window));
-        EXPECT_EQ(answers.boxes.size(), size_t(i + 1)) << "one prompt per close";
+        EXPECT_EQ(answers_.boxes.size(), size_t(i + 1)) << "one prompt per close";
         ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kPatienceMs));
     }
-    EXPECT_EQ(frame->MDIChildCount(), 0);
+    EXPECT_EQ(frame_->MDIChildCount(), 0);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "app/ui/Graph.h"
 #include "app/ui/Main.h"
 #include "onramp/ui/ChildForm.h"
-#include "platform/browser.h"
+#include "platform/Browser.h"
 #include "support/FrameEnvironment.h"
 #include "support/Patience.h"
 
@@ -45,7 +45,7 @@ TEST(ReportInBrowser, ShowsTheChineseReportWithItsWatermarkAndPrintsIt) {
     frame.show();
     auto* window = new TChiForm;
     QSignalSpy loaded(window->CppWeb, &platform::Browser::loadFinished);
-    frame.AddAnalysisWindow(window);
+    frame.addAnalysisWindow(window);
     // The window navigates more than once while it is made; the loads it replaced end unfinished.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {

@@ -1,7 +1,7 @@
 // Throws from an event handler inside the program's application object, then shows whether the
 // exception dialog got it and whether the event loop went on.
-#include "platform/application.h"
-#include "platform/errors.h"
+#include "platform/Application.h"
+#include "platform/Errors.h"
 #include "support/RecordingMessages.h"
 
 #include <QTimer>

@@ -1,7 +1,7 @@
 // Claims the single-instance guard for the title given as its argument and says how it went:
 // "first" or "second"; a first copy then waits for an activation ("activated", exit 0) or gives up
 // after five minutes (exit 1), long after any test stopped waiting for it.
-#include "platform/single_instance.h"
+#include "platform/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QTimer>

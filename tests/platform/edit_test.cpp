@@ -1,4 +1,4 @@
-#include "platform/edit.h"
+#include "platform/Edit.h"
 #include "support/Patience.h"
 
 #include <QAction>
@@ -149,7 +149,10 @@ TEST(Edit, InputStopsAtTheByteLimitAndDropsWhatCodePage950Lacks) {
         {Input::PasteKey, 4, "xy", "ab中", "xyab"},
         {Input::PasteKey, 4, "|abcd", "中文字", "中文"},
         {Input::PasteKey, 0, "", "12\r\n34", "12"},
-        {Input::PasteKey, 0, "", "a\vb\fc\td\x01" "e\x7f", "abcde"},
+        {Input::PasteKey, 0, "",
+         "a\vb\fc\td\x01"
+         "e\x7f",
+         "abcde"},
         {Input::PasteCall, 0, "", "\x1b[1m", "[1m"},
         {Input::InputMethod, 0, "", "x\vy", "xy"},
         {Input::PasteMenu, 3, "", "1中2", "1中"},

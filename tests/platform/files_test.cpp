@@ -1,4 +1,4 @@
-#include "platform/files.h"
+#include "platform/Files.h"
 
 #include "support/OddFiles.h"
 #include "support/Sandbox.h"

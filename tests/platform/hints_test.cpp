@@ -1,4 +1,4 @@
-#include "platform/hints.h"
+#include "platform/Hints.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/errors.h"
+#include "platform/Errors.h"
 #include "support/RecordingMessages.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "platform/conversion_error.h"
-#include "platform/numbers.h"
+#include "platform/ConversionError.h"
+#include "platform/Numbers.h"
 #include "support/ScopedLocale.h"
 
 #include <gtest/gtest.h>

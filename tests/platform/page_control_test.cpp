@@ -1,4 +1,4 @@
-#include "platform/page_control.h"
+#include "platform/PageControl.h"
 
 #include <QFontMetrics>
 #include <QTabBar>

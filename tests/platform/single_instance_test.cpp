@@ -1,4 +1,4 @@
-#include "platform/single_instance.h"
+#include "platform/SingleInstance.h"
 
 #include "support/Patience.h"
 #include "support/Sandbox.h"
@@ -16,8 +16,8 @@ using namespace platform;
 
 namespace {
 
-const QString chineseTitle = QString::fromUtf8("ZEB研究院-Tessaro");
-const QString englishTitle = "ZEB-Tessaro";
+const QString kChineseTitle = QString::fromUtf8("ZEB研究院-Tessaro");
+const QString kEnglishTitle = "ZEB-Tessaro";
 
 // A copy of the program reduced to its guard, running as a process of its own.
 class Probe {
@@ -60,9 +60,9 @@ QStringList entries(const QString& folder) {
 
 TEST(SingleInstance, SecondCopyOfATitleBringsTheFirstToTheFront) {
     Sandbox sandbox; // the probes inherit its variables and so share one private folder
-    Probe first(chineseTitle);
+    Probe first(kChineseTitle);
     ASSERT_EQ(first.nextLine(), "first");
-    Probe second(chineseTitle);
+    Probe second(kChineseTitle);
     EXPECT_EQ(second.nextLine(), "second");
     EXPECT_EQ(first.nextLine(), "activated");
     EXPECT_EQ(first.exitCode(), 0);
@@ -70,22 +70,22 @@ TEST(SingleInstance, SecondCopyOfATitleBringsTheFirstToTheFront) {
 
 TEST(SingleInstance, EachEditionRunsOneCopyOfItsOwn) {
     Sandbox sandbox;
-    Probe chinese(chineseTitle);
+    Probe chinese(kChineseTitle);
     ASSERT_EQ(chinese.nextLine(), "first");
-    Probe english(englishTitle);
+    Probe english(kEnglishTitle);
     EXPECT_EQ(english.nextLine(), "first");
 }
 
 TEST(SingleInstance, KilledCopyBlocksNoLaterStart) {
     Sandbox sandbox;
-    Probe crashed(chineseTitle);
+    Probe crashed(kChineseTitle);
     ASSERT_EQ(crashed.nextLine(), "first");
     crashed.crash();
     ASSERT_EQ(entries(singleInstanceFolder()).size(), 2) << "lock file and socket left behind";
 
-    Probe next(chineseTitle);
+    Probe next(kChineseTitle);
     ASSERT_EQ(next.nextLine(), "first");
-    SingleInstance here(chineseTitle);
+    SingleInstance here(kChineseTitle);
     EXPECT_FALSE(here.claim());
     EXPECT_EQ(next.nextLine(), "activated");
 }
@@ -114,7 +114,7 @@ TEST(SingleInstance, FolderOthersCouldTamperWithDisablesTheGuard) {
         const QString elsewhere = sandbox.root() + "/elsewhere";
         c.arrange(folder, elsewhere);
 
-        SingleInstance one(chineseTitle), other(chineseTitle);
+        SingleInstance one(kChineseTitle), other(kChineseTitle);
         EXPECT_TRUE(one.claim());
         EXPECT_TRUE(other.claim());
         EXPECT_TRUE(entries(folder).isEmpty());

@@ -1,6 +1,6 @@
 #pragma once
 // A clock that stands still at the time it was given.
-#include "platform/clock.h"
+#include "platform/Clock.h"
 #include "support/Installed.h"
 
 class FixedClock : public platform::ClockService {

@@ -3,7 +3,7 @@
 // resolution offer at the default 1024 x 768), and prompts answered from a script. Restores the
 // Chinese edition afterwards, as tests switch editions.
 #include "app/core/Edition.h"
-#include "platform/display.h"
+#include "platform/Display.h"
 #include "support/Installed.h"
 #include "support/RecordingMessages.h"
 #include "support/Sandbox.h"

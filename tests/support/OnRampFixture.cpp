@@ -8,25 +8,25 @@ const QDateTime OnRampFixture::kNow(QDate(2026, 12, 14), QTime(9, 5, 7));
 
 void OnRampFixture::SetUp() {
     for (const QString& name : QDir(TESSARO_DATA_DIR).entryList(QDir::Files))
-        QFile::copy(QString(TESSARO_DATA_DIR "/") + name, env.sandbox.work() + "/" + name);
+        QFile::copy(QString(TESSARO_DATA_DIR "/") + name, env_.sandbox.work() + "/" + name);
 }
 
 void OnRampFixture::TearDown() {
-    frame.reset();
+    frame_.reset();
 }
 
 void OnRampFixture::start(Edition e) {
     setEdition(e);
-    frame.reset();
-    frame = std::make_unique<TMainForm>();
-    about = std::make_unique<TAboutBox>();
-    sketch = std::make_unique<TGraForm>();
-    frame->show();
+    frame_.reset();
+    frame_ = std::make_unique<TMainForm>();
+    about_ = std::make_unique<TAboutBox>();
+    sketch_ = std::make_unique<TGraForm>();
+    frame_->show();
 }
 
 TChiForm* OnRampFixture::open(const QString& name) {
     auto* window = new TChiForm;
-    frame->AddAnalysisWindow(window);
+    frame_->addAnalysisWindow(window);
     window->setWindowTitle(name);
     window->display_name = name;
     return window;

@@ -25,11 +25,11 @@ protected:
     TChiForm* open(const QString& name);
     bool closeWindow(TChiForm* window);
 
-    FrameEnvironment env;
-    ScopedFixedClock clock{kNow};
+    FrameEnvironment env_;
+    ScopedFixedClock clock_{kNow};
     // No test opens a real file dialog; unscripted ones are cancelled.
-    platform::ScopedRecordingFileDialogs dialogs;
-    std::unique_ptr<TMainForm> frame;
-    std::unique_ptr<TAboutBox> about;
-    std::unique_ptr<TGraForm> sketch;
+    platform::ScopedRecordingFileDialogs dialogs_;
+    std::unique_ptr<TMainForm> frame_;
+    std::unique_ptr<TAboutBox> about_;
+    std::unique_ptr<TGraForm> sketch_;
 };

@@ -12,7 +12,7 @@ class RecentListFiles : public testing::Test {
 protected:
     // A project file in the working folder, written at a local time (now when invalid).
     QString project(const QString& name, const QDateTime& written = {}) const {
-        const QString path = sandbox.work() + "/" + name;
+        const QString path = sandbox_.work() + "/" + name;
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         if (written.isValid()) {
@@ -21,16 +21,16 @@ protected:
         return path;
     }
     // A path in the working folder with no file behind it.
-    QString missing(const QString& name) const { return sandbox.work() + "/" + name; }
+    QString missing(const QString& name) const { return sandbox_.work() + "/" + name; }
 
-    QString iniPath() const { return sandbox.work() + "/kebfile.ini"; }
-    void writeIni(const QByteArray& bytes) const { sandbox.write("work/kebfile.ini", bytes); }
+    QString iniPath() const { return sandbox_.work() + "/kebfile.ini"; }
+    void writeIni(const QByteArray& bytes) const { sandbox_.write("work/kebfile.ini", bytes); }
     QByteArray iniBytes() const {
         QFile file(iniPath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
     }
 
-    Sandbox sandbox;
+    Sandbox sandbox_;
 };
 
 inline RecentList listOf(const std::vector<QString>& paths) {
@@ -40,7 +40,7 @@ inline RecentList listOf(const std::vector<QString>& paths) {
 }
 
 inline std::vector<QString> pathsOf(const RecentList& list) {
-    return {list.slot.begin(), list.slot.begin() + list.Count()};
+    return {list.slot.begin(), list.slot.begin() + list.count()};
 }
 
 inline QDateTime at(int y, int mo, int d, int h, int mi, int s) {

@@ -1,6 +1,6 @@
 #pragma once
 // Browser commands recorded instead of opening print and file dialogs.
-#include "platform/browser.h"
+#include "platform/Browser.h"
 #include "support/Installed.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 // Open and save dialogs answered from a script.
-#include "platform/file_dialogs.h"
+#include "platform/FileDialogs.h"
 #include "support/Installed.h"
 
 #include <deque>

@@ -1,6 +1,6 @@
 #pragma once
 // Help requests recorded instead of opening a viewer.
-#include "platform/help.h"
+#include "platform/Help.h"
 #include "support/Installed.h"
 
 #include <vector>

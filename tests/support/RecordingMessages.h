@@ -1,6 +1,6 @@
 #pragma once
 // Message boxes answered from a script instead of a person.
-#include "platform/messages.h"
+#include "platform/Messages.h"
 #include "support/Installed.h"
 
 #include <deque>

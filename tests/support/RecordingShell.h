@@ -1,6 +1,6 @@
 #pragma once
 // Targets recorded instead of starting programs.
-#include "platform/shell.h"
+#include "platform/Shell.h"
 #include "support/Installed.h"
 
 #include <vector>

@@ -33,7 +33,7 @@ TEST(FlowSpeedCurve, ReadsTheCurveAndLeavesWhatIsMissingAtZero) {
             file.write(c.content);
         }
         const FlowSpeedCurve curve = readFlowSpeedCurve(path);
-        for (int i = 0; i < 2 * FlowSpeedCurve::size; ++i) {
+        for (int i = 0; i < 2 * FlowSpeedCurve::kSize; ++i) {
             const int expected = i < int(c.numbers.size()) ? c.numbers[i] : 0;
             EXPECT_EQ((i % 2 == 0 ? curve.x : curve.y)[i / 2], expected) << i;
         }

@@ -1,7 +1,7 @@
 #include "app/core/Edition.h"
 #include "app/core/LevelJudgement.h"
 #include "app/core/LevelRules.h"
-#include "platform/conversion_error.h"
+#include "platform/ConversionError.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ TEST(RoundTo, RoundsHalfUp) {
         EXPECT_EQ(RoundTo(c.x, c.n), c.rounded) << c.x << " " << c.n;
 }
 
-TEST(VerdictSentence, PerEdition) {
+TEST(verdictSentence, PerEdition) {
     struct Case {
         Edition edition;
         int judgement;
@@ -84,7 +84,7 @@ TEST(VerdictSentence, PerEdition) {
     };
     for (const auto& c : cases) {
         setEdition(c.edition);
-        EXPECT_EQ(VerdictSentence(c.judgement), c.sentence) << c.judgement;
+        EXPECT_EQ(verdictSentence(c.judgement), c.sentence) << c.judgement;
     }
     setEdition(Edition::Chinese);
 }

@@ -1,6 +1,6 @@
 #include "app/core/PeakRates.h"
 
-#include "platform/conversion_error.h"
+#include "platform/ConversionError.h"
 
 #include <gtest/gtest.h>
 

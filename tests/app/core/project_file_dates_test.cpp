@@ -1,5 +1,5 @@
 #include "app/core/ProjectFile.h"
-#include "platform/conversion_error.h"
+#include "platform/ConversionError.h"
 #include "support/ScopedEdition.h"
 #include "support/ScopedLocale.h"
 

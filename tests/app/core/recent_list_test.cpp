@@ -1,5 +1,5 @@
 #include "app/core/RecentList.h"
-#include "platform/codepage.h"
+#include "platform/CodePage.h"
 #include "support/FullDisk.h"
 #include "support/OddFiles.h"
 #include "support/RecentListFiles.h"
@@ -55,7 +55,7 @@ TEST_F(RecentListTest, ReadsTheEntriesByTheFilesWordRules) {
         list.slot[0] = "left over";
         EXPECT_EQ(ReadRecentFile(list), iniPath());
         EXPECT_EQ(pathsOf(list), c.paths);
-        EXPECT_EQ(list.Count(), int(c.paths.size()));
+        EXPECT_EQ(list.count(), int(c.paths.size()));
     }
     QFile::remove(iniPath());
     RecentList list;
@@ -172,9 +172,9 @@ TEST_F(RecentListTest, WritesTheFileByteForByte) {
         writeIni("old content");
         const RecentList list = listOf(c.entries);
         if (c.write == Exit)
-            WriteRecentFileAtExit(list, iniPath());
+            writeRecentFileAtExit(list, iniPath());
         else
-            WriteRecentFileAtClose(list, iniPath());
+            writeRecentFileAtClose(list, iniPath());
         QString expected = c.expected;
         for (const auto& [name, p] : path)
             expected.replace("<" + name + ">", p);
@@ -190,12 +190,12 @@ TEST_F(RecentListTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
         bool written = true;
         {
             ScopedFullDisk fullDisk;
-            written = atExit ? WriteRecentFileAtExit(list, iniPath())
-                             : WriteRecentFileAtClose(list, iniPath());
+            written = atExit ? writeRecentFileAtExit(list, iniPath())
+                             : writeRecentFileAtClose(list, iniPath());
         }
         EXPECT_FALSE(written);
         EXPECT_EQ(iniBytes(), "old entry of the last run??");
-        EXPECT_TRUE(WriteRecentFileAtExit(list, iniPath()));
+        EXPECT_TRUE(writeRecentFileAtExit(list, iniPath()));
     }
 }
 
@@ -213,19 +213,19 @@ TEST_F(RecentListTest, AHugeOrOddFileCostsNoMoreThanASmallOne) {
     QFile::remove(iniPath());
     makeFifo(iniPath());
     ReadRecentFile(list);
-    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(list.count(), 0);
 }
 
 TEST_F(RecentListTest, WritesNothingWithoutTheFileOfTheStart) {
     const RecentList list = listOf({project("a.KEB")});
     for (const QString& ini : {QString(), iniPath()}) {
-        WriteRecentFileAtExit(list, ini);
-        WriteRecentFileAtClose(list, ini);
+        writeRecentFileAtExit(list, ini);
+        writeRecentFileAtClose(list, ini);
         EXPECT_FALSE(QFileInfo::exists(iniPath()));
     }
     // A folder of that name is no file either.
-    QDir(sandbox.work()).mkdir("kebfile.ini");
-    WriteRecentFileAtExit(list, iniPath());
+    QDir(sandbox_.work()).mkdir("kebfile.ini");
+    writeRecentFileAtExit(list, iniPath());
     EXPECT_TRUE(QFileInfo(iniPath()).isDir());
 }
 
@@ -237,12 +237,12 @@ TEST_F(RecentListTest, ARestartKeepsTenEntriesAndOneBlankPerRun) {
     writeIni(entries.join("\r\n").toLatin1());
     RecentList list;
     ASSERT_EQ(ReadRecentFile(list), iniPath());
-    list.slot[0] = sandbox.work() + "/My  Folder/a.KEB";
-    WriteRecentFileAtExit(list, iniPath());
+    list.slot[0] = sandbox_.work() + "/My  Folder/a.KEB";
+    writeRecentFileAtExit(list, iniPath());
 
     RecentList again;
     ReadRecentFile(again);
-    EXPECT_EQ(again.Count(), 10);
-    EXPECT_EQ(again.slot[0], sandbox.work() + "/My Folder/a.KEB");
+    EXPECT_EQ(again.count(), 10);
+    EXPECT_EQ(again.slot[0], sandbox_.work() + "/My Folder/a.KEB");
     EXPECT_EQ(again.slot[9], missing("p10.KEB"));
 }

@@ -1,7 +1,7 @@
 #include "app/core/PathTable.h"
 #include "app/core/ReportFile.h"
 #include "app/core/ReportNames.h"
-#include "platform/files.h"
+#include "platform/Files.h"
 #include "support/FixedClock.h"
 #include "support/Sandbox.h"
 

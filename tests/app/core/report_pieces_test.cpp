@@ -1,6 +1,6 @@
 #include "app/core/ReportPieces.h"
 
-#include "platform/codepage.h"
+#include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 

@@ -12,12 +12,12 @@
 // first is reported by the window.
 TEST(SpeedTableRead, AFileThatCannotBeOpenedGivesNoTable) {
     QTemporaryDir dir;
-    EXPECT_FALSE(ReadSpeedTable("").has_value());
-    EXPECT_FALSE(ReadSpeedTable(dir.filePath("gone.ini")).has_value());
-    EXPECT_FALSE(ReadSpeedTable(dir.path()).has_value());
+    EXPECT_FALSE(readSpeedTable("").has_value());
+    EXPECT_FALSE(readSpeedTable(dir.filePath("gone.ini")).has_value());
+    EXPECT_FALSE(readSpeedTable(dir.path()).has_value());
 
     const std::optional<SpeedTable> shipped =
-        ReadSpeedTable(QDir(TESSARO_DATA_DIR).filePath("KEB_inner.ini"));
+        readSpeedTable(QDir(TESSARO_DATA_DIR).filePath("KEB_inner.ini"));
     ASSERT_TRUE(shipped.has_value());
     EXPECT_EQ(shipped->rows.size(), 25u);
 }
@@ -28,10 +28,10 @@ TEST(SpeedTableRead, AHugeOrOddFileCostsNoMoreThanASmallOne) {
     makeOddDataFiles(dir.path(), "KEB_inner.ini");
     QElapsedTimer timer;
     timer.start();
-    const std::optional<SpeedTable> huge = ReadSpeedTable(dir.filePath("huge.ini"));
+    const std::optional<SpeedTable> huge = readSpeedTable(dir.filePath("huge.ini"));
     ASSERT_TRUE(huge.has_value());
     EXPECT_EQ(huge->rows.size(), 25u);
-    EXPECT_FALSE(ReadSpeedTable(dir.filePath("fifo.ini")).has_value());
-    EXPECT_FALSE(ReadSpeedTable(dir.filePath("zero.ini")).has_value());
+    EXPECT_FALSE(readSpeedTable(dir.filePath("fifo.ini")).has_value());
+    EXPECT_FALSE(readSpeedTable(dir.filePath("zero.ini")).has_value());
     EXPECT_LT(timer.elapsed(), 2000);
 }

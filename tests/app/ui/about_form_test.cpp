@@ -16,8 +16,8 @@ namespace {
 class AboutFormTest : public testing::Test {
 protected:
     ~AboutFormTest() override { setEdition(Edition::Chinese); }
-    platform::ScopedRecordingShell shell;
-    platform::ScopedRecordingMessages messages;
+    platform::ScopedRecordingShell shell_;
+    platform::ScopedRecordingMessages messages_;
 };
 
 TEST_F(AboutFormTest, DoubleClickOnTheUpdateRecordMovesAndTurnsOverTheHiddenPicture) {
@@ -68,10 +68,10 @@ TEST_F(AboutFormTest, ClickingTheWebAddressOpensItWithTheDefaultProgram) {
     TAboutBox box;
     box.show();
     QTest::mouseClick(box.Comments, Qt::LeftButton);
-    ASSERT_EQ(shell.opened.size(), 1u);
-    EXPECT_EQ(shell.opened[0], "https://www.example.org/tessaro");
-    EXPECT_EQ(box.Comments->text(), shell.opened[0]);
-    EXPECT_TRUE(messages.boxes.empty());
+    ASSERT_EQ(shell_.opened.size(), 1u);
+    EXPECT_EQ(shell_.opened[0], "https://www.example.org/tessaro");
+    EXPECT_EQ(box.Comments->text(), shell_.opened[0]);
+    EXPECT_TRUE(messages_.boxes.empty());
     EXPECT_TRUE(box.isVisible());
 }
 

@@ -16,40 +16,40 @@ namespace {
 class ChoiceFormTest : public testing::Test, protected FrameEnvironment {
 protected:
     ChoiceFormTest() {
-        frame.show();
-        dialog.createAnalysisWindow = [this](int kind) {
-            created.push_back({kind, MainForm->ana_type, MainForm->is_opening});
+        frame_.show();
+        dialog_.createAnalysisWindow = [this](int kind) {
+            created_.push_back({kind, MainForm->ana_type, MainForm->is_opening});
             return addChild();
         };
-        dialog.nameWindow = [this](QWidget* window, const QString& name) {
-            named.push_back({window, name});
+        dialog_.nameWindow = [this](QWidget* window, const QString& name) {
+            named_.push_back({window, name});
         };
     }
 
     // A child of the frame as the analysis and file-browser windows are.
     QWidget* addChild() {
         auto* window = new QWidget;
-        QMdiSubWindow* sub = frame.mdiArea()->addSubWindow(window);
+        QMdiSubWindow* sub = frame_.mdiArea()->addSubWindow(window);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->show();
         return window;
     }
     QStringList captions() const {
         QStringList list;
-        for (QMdiSubWindow* sub : frame.mdiArea()->subWindowList())
+        for (QMdiSubWindow* sub : frame_.mdiArea()->subWindowList())
             list << sub->windowTitle();
         return list;
     }
     // FileNew as the frame runs it: a fresh kind, then the modal dialog.
     void fileNew(const std::function<void()>& analyst) {
-        frame.ana_type = 0;
-        frame.is_opening = 0;
-        QTimer::singleShot(0, &dialog, [&] {
-            dialog.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, kPatienceMs));
+        frame_.ana_type = 0;
+        frame_.is_opening = 0;
+        QTimer::singleShot(0, &dialog_, [&] {
+            dialog_.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog_, kPatienceMs));
             analyst();
         });
-        dialog.exec();
+        dialog_.exec();
     }
 
     struct Created {
@@ -57,10 +57,10 @@ protected:
         int anaTypeSeen;
         int isOpeningSeen;
     };
-    TMainForm frame;
-    TChoForm dialog;
-    std::vector<Created> created;
-    std::vector<std::pair<QWidget*, QString>> named;
+    TMainForm frame_;
+    TChoForm dialog_;
+    std::vector<Created> created_;
+    std::vector<std::pair<QWidget*, QString>> named_;
 };
 
 TEST_F(ChoiceFormTest, NamesTheNewWindowAfterTheFramesChildCount) {
@@ -71,22 +71,22 @@ TEST_F(ChoiceFormTest, NamesTheNewWindowAfterTheFramesChildCount) {
     } cases[] = {{0, 0, "RAMP1"}, {3, 0, "RAMP4"}, {2, 1, "RAMP2"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        frame.mdiArea()->closeAllSubWindows();
+        frame_.mdiArea()->closeAllSubWindows();
         QTest::qWait(0);
-        named.clear();
+        named_.clear();
         for (int i = 0; i < c.open; ++i)
             addChild()->setWindowTitle(QString("child %1").arg(i + 1));
         for (int i = 0; i < c.closed; ++i)
-            frame.mdiArea()->subWindowList().first()->close();
+            frame_.mdiArea()->subWindowList().first()->close();
 
-        fileNew([this] { QTest::mouseClick(dialog.btn_ok, Qt::LeftButton); });
+        fileNew([this] { QTest::mouseClick(dialog_.btn_ok, Qt::LeftButton); });
 
-        EXPECT_EQ(dialog.result(), QDialog::Accepted);
-        ASSERT_EQ(frame.MDIChildCount(), c.open - c.closed + 1);
+        EXPECT_EQ(dialog_.result(), QDialog::Accepted);
+        ASSERT_EQ(frame_.MDIChildCount(), c.open - c.closed + 1);
         EXPECT_EQ(captions().last(), c.name);
-        ASSERT_EQ(named.size(), 1u);
-        EXPECT_EQ(named[0].second, c.name);
-        EXPECT_EQ(named[0].first->windowTitle(), c.name);
+        ASSERT_EQ(named_.size(), 1u);
+        EXPECT_EQ(named_[0].second, c.name);
+        EXPECT_EQ(named_[0].first->windowTitle(), c.name);
     }
 }
 
@@ -119,31 +119,31 @@ TEST_F(ChoiceFormTest, OkCreatesTheWindowOfTheSelectedKind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
-        created.clear();
+        created_.clear();
         fileNew([&] {
-            c.choose(dialog);
-            EXPECT_EQ(frame.ana_type, c.anaType);
-            QTest::mouseClick(dialog.btn_ok, Qt::LeftButton);
+            c.choose(dialog_);
+            EXPECT_EQ(frame_.ana_type, c.anaType);
+            QTest::mouseClick(dialog_.btn_ok, Qt::LeftButton);
         });
-        ASSERT_EQ(created.size(), c.kinds.size());
-        for (size_t i = 0; i < created.size(); ++i) {
-            EXPECT_EQ(created[i].kind, c.kinds[i]);
+        ASSERT_EQ(created_.size(), c.kinds.size());
+        for (size_t i = 0; i < created_.size(); ++i) {
+            EXPECT_EQ(created_[i].kind, c.kinds[i]);
             // The new window's creation handler reads the kind and a new (not opened) case.
-            EXPECT_EQ(created[i].anaTypeSeen, c.kinds[i]);
-            EXPECT_EQ(created[i].isOpeningSeen, 0);
+            EXPECT_EQ(created_[i].anaTypeSeen, c.kinds[i]);
+            EXPECT_EQ(created_[i].isOpeningSeen, 0);
         }
-        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_FALSE(dialog_.isVisible());
     }
 }
 
 TEST_F(ChoiceFormTest, AnyOtherKindCreatesNothingButClosesTheDialog) {
-    dialog.show();
-    frame.ana_type = 2;
-    QTest::mouseClick(dialog.btn_ok, Qt::LeftButton);
-    EXPECT_TRUE(created.empty());
-    EXPECT_TRUE(named.empty());
-    EXPECT_EQ(frame.MDIChildCount(), 0);
-    EXPECT_FALSE(dialog.isVisible());
+    dialog_.show();
+    frame_.ana_type = 2;
+    QTest::mouseClick(dialog_.btn_ok, Qt::LeftButton);
+    EXPECT_TRUE(created_.empty());
+    EXPECT_TRUE(named_.empty());
+    EXPECT_EQ(frame_.MDIChildCount(), 0);
+    EXPECT_FALSE(dialog_.isVisible());
 }
 
 TEST_F(ChoiceFormTest, CancelAndTheCloseBoxCreateNothingAndKeepTheLastKind) {
@@ -155,18 +155,18 @@ TEST_F(ChoiceFormTest, CancelAndTheCloseBoxCreateNothingAndKeepTheLastKind) {
     for (const auto& [how, dismiss] : ways) {
         SCOPED_TRACE(how);
         fileNew([&] {
-            QTest::mouseClick(dialog.radgro_anatype->Buttons(1), Qt::LeftButton);
-            dismiss(dialog);
+            QTest::mouseClick(dialog_.radgro_anatype->Buttons(1), Qt::LeftButton);
+            dismiss(dialog_);
         });
-        EXPECT_EQ(dialog.result(), QDialog::Rejected);
-        EXPECT_TRUE(created.empty());
-        EXPECT_EQ(frame.MDIChildCount(), 0);
-        EXPECT_EQ(frame.ana_type, 1);
+        EXPECT_EQ(dialog_.result(), QDialog::Rejected);
+        EXPECT_TRUE(created_.empty());
+        EXPECT_EQ(frame_.MDIChildCount(), 0);
+        EXPECT_EQ(frame_.ana_type, 1);
     }
     // The next showing starts at the on-ramp item again; only a click changes the frame's kind.
-    dialog.show();
-    EXPECT_EQ(dialog.radgro_anatype->ItemIndex(), 0);
-    EXPECT_EQ(frame.ana_type, 1);
+    dialog_.show();
+    EXPECT_EQ(dialog_.radgro_anatype->itemIndex(), 0);
+    EXPECT_EQ(frame_.ana_type, 1);
 }
 
 TEST_F(ChoiceFormTest, KeepsItsSizeAndTabOrderInBothEditions) {
@@ -176,7 +176,7 @@ TEST_F(ChoiceFormTest, KeepsItsSizeAndTabOrderInBothEditions) {
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form, kPatienceMs));
         EXPECT_EQ(form.size(), QSize(273, 211));
-        EXPECT_EQ(form.radgro_anatype->ItemIndex(), 0);
+        EXPECT_EQ(form.radgro_anatype->itemIndex(), 0);
         EXPECT_EQ(form.focusWidget(), form.btn_ok);
         QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(form.focusWidget(), form.btn_cancel);

@@ -1,6 +1,6 @@
 // Closing the frame with real analysis windows open: each is asked once, whichever one the window
 // system holds active when the close starts.
-#include "platform/edit.h"
+#include "platform/Edit.h"
 #include "support/OnRampFixture.h"
 
 #include <QFile>
@@ -18,12 +18,12 @@ protected:
     static constexpr char kRecentList[] = "/nowhere/gone.KEB??";
 
     QByteArray recentFile() const {
-        QFile file(env.sandbox.work() + "/kebfile.ini");
+        QFile file(env_.sandbox.work() + "/kebfile.ini");
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
     }
     QStringList openCaptions() const {
         QStringList captions;
-        for (QMdiSubWindow* child : frame->mdiArea()->subWindowList())
+        for (QMdiSubWindow* child : frame_->mdiArea()->subWindowList())
             captions << child->windowTitle();
         return captions;
     }
@@ -45,42 +45,42 @@ TEST_F(FrameCloseTest, CancelKeepsOnlyTheModifiedWindowAndAsksOnce) {
     const QStringList names{"RAMP1", "RAMP2", "RAMP3"};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "modified " << c.modified << ", active " << c.active);
-        env.sandbox.write("work/kebfile.ini", kRecentList);
+        env_.sandbox.write("work/kebfile.ini", kRecentList);
         start();
         std::vector<TChiForm*> windows;
         for (const QString& name : names)
             windows.push_back(open(name));
         modify(windows[size_t(c.modified)]);
-        frame->mdiArea()->setActiveSubWindow(
+        frame_->mdiArea()->setActiveSubWindow(
             qobject_cast<QMdiSubWindow*>(windows[size_t(c.active)]->parentWidget()));
-        env.messages.boxes.clear();
-        env.messages.script = {Answer::Cancel};
+        env_.messages.boxes.clear();
+        env_.messages.script = {Answer::Cancel};
 
-        EXPECT_FALSE(frame->close());
+        EXPECT_FALSE(frame_->close());
         QTest::qWait(0);
 
-        ASSERT_EQ(env.messages.boxes.size(), 1u);
-        EXPECT_EQ(env.messages.boxes[0].text, "您要將變更儲存到" + names[c.modified] + "嗎？");
+        ASSERT_EQ(env_.messages.boxes.size(), 1u);
+        EXPECT_EQ(env_.messages.boxes[0].text, "您要將變更儲存到" + names[c.modified] + "嗎？");
         EXPECT_EQ(openCaptions(), QStringList{names[c.modified]});
-        EXPECT_EQ(frame->open_child_count, 1);
-        EXPECT_TRUE(frame->isVisible());
+        EXPECT_EQ(frame_->open_child_count, 1);
+        EXPECT_TRUE(frame_->isVisible());
         EXPECT_EQ(recentFile(), kRecentList);
-        frame.reset();
+        frame_.reset();
     }
 }
 
 TEST_F(FrameCloseTest, EndsWhenEveryWindowAgrees) {
-    env.sandbox.write("work/kebfile.ini", kRecentList);
+    env_.sandbox.write("work/kebfile.ini", kRecentList);
     start();
     TChiForm* modified = open("RAMP1");
     open("RAMP2");
     open("RAMP3");
     modify(modified);
-    env.messages.script = {Answer::No};
+    env_.messages.script = {Answer::No};
 
-    EXPECT_TRUE(frame->close());
-    EXPECT_EQ(env.messages.boxes.size(), 1u);
-    EXPECT_EQ(frame->open_child_count, 0);
-    EXPECT_FALSE(frame->isVisible());
+    EXPECT_TRUE(frame_->close());
+    EXPECT_EQ(env_.messages.boxes.size(), 1u);
+    EXPECT_EQ(frame_->open_child_count, 0);
+    EXPECT_FALSE(frame_->isVisible());
     EXPECT_EQ(recentFile(), "");
 }

@@ -1,5 +1,5 @@
 #include "app/ui/Graph.h"
-#include "platform/errors.h"
+#include "platform/Errors.h"
 #include "support/RecordingMessages.h"
 
 #include <QImage>
@@ -15,12 +15,12 @@ protected:
     QString picture(const QString& name, QSize size, QColor colour = Qt::darkGreen) {
         QImage image(size, QImage::Format_RGB32);
         image.fill(colour);
-        const QString path = dir.filePath(name);
+        const QString path = dir_.filePath(name);
         image.save(path, "BMP");
         return path;
     }
-    QTemporaryDir dir;
-    platform::ScopedRecordingMessages messages;
+    QTemporaryDir dir_;
+    platform::ScopedRecordingMessages messages_;
 };
 
 TEST_F(GraphTest, ShowsEachSketchWithItsTitleScaledDownOnlyWhenTooLarge) {
@@ -37,7 +37,7 @@ TEST_F(GraphTest, ShowsEachSketchWithItsTitleScaledDownOnlyWhenTooLarge) {
     TGraForm form;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        form.LoadSketch(c.title, picture(QString("%1.bmp").arg(c.file.width()), c.file));
+        form.loadSketch(c.title, picture(QString("%1.bmp").arg(c.file.width()), c.file));
         EXPECT_EQ(form.lab_title->text(), c.title);
         EXPECT_LE(form.lab_title->sizeHint().width(), form.lab_title->width());
         EXPECT_EQ(form.Img_bmp->pixmap().size(), c.shown);
@@ -46,13 +46,13 @@ TEST_F(GraphTest, ShowsEachSketchWithItsTitleScaledDownOnlyWhenTooLarge) {
 }
 
 TEST_F(GraphTest, APictureThatCannotBeLoadedIsReportedAndTheWindowStaysHidden) {
-    const QString notAPicture = dir.filePath("Merge.bmp");
+    const QString notAPicture = dir_.filePath("Merge.bmp");
     {
         QFile file(notAPicture);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("BM not really a bitmap");
     }
-    const QString missing = dir.filePath("Diverge.bmp");
+    const QString missing = dir_.filePath("Diverge.bmp");
     struct Case {
         QString path;
         QString message;
@@ -62,23 +62,23 @@ TEST_F(GraphTest, APictureThatCannotBeLoadedIsReportedAndTheWindowStaysHidden) {
         {notAPicture, "Bitmap image is not valid."},
     };
     TGraForm form;
-    form.LoadSketch("earlier", picture("earlier.bmp", {40, 30}));
+    form.loadSketch("earlier", picture("earlier.bmp", {40, 30}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        messages.boxes.clear();
+        messages_.boxes.clear();
         // As an analysis window's handler does it: title, picture, then the modal showing.
         platform::guarded([&] {
-            form.LoadSketch("出口匝道路段圖示", c.path);
+            form.loadSketch("出口匝道路段圖示", c.path);
             form.show();
         });
         EXPECT_FALSE(form.isVisible());
-        ASSERT_EQ(messages.boxes.size(), 1u);
-        EXPECT_EQ(messages.boxes[0].text, c.message);
-        EXPECT_EQ(messages.boxes[0].icon, platform::Icon::Stop);
+        ASSERT_EQ(messages_.boxes.size(), 1u);
+        EXPECT_EQ(messages_.boxes[0].text, c.message);
+        EXPECT_EQ(messages_.boxes[0].icon, platform::Icon::Stop);
         EXPECT_EQ(form.lab_title->text(), "出口匝道路段圖示");
         EXPECT_EQ(form.Img_bmp->pixmap().size(), QSize(40, 30));
     }
-    EXPECT_THROW(form.LoadSketch("x", ""), PictureLoadError);
+    EXPECT_THROW(form.loadSketch("x", ""), PictureLoadError);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ namespace {
 class RecentListTest : public RecentListFiles {
 protected:
     ~RecentListTest() override { setEdition(Edition::Chinese); }
-    platform::ScopedRecordingMessages messages;
+    platform::ScopedRecordingMessages messages_;
 };
 
 struct Menu {
@@ -53,7 +53,7 @@ TEST_F(RecentListTest, BuildsTheMenuAtStartWithoutLookingAtTheFiles) {
     BuildHistoryMenu(list, 4, menu.items, menu.separator);
     EXPECT_TRUE(menu.separator->isVisible());
     const std::vector<QString> captions{"0" + list.slot[0], "1" + list.slot[1],
-                                        "2" + sandbox.work() + "/R&&D.KEB", "3" + list.slot[3]};
+                                        "2" + sandbox_.work() + "/R&&D.KEB", "3" + list.slot[3]};
     EXPECT_EQ(menu.captions(), captions);
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(menu.items[k]->data().toString(), list.slot[k]);
@@ -71,7 +71,7 @@ TEST_F(RecentListTest, AnAdditionShowsOnlyExistingFilesNewestFirst) {
     const QString saved = project("saved.KEB", at(2020, 1, 1, 0, 0, 0));
 
     ASSERT_TRUE(list.AddRecentProject(saved));
-    RebuildHistoryMenu(list, list.Count(), menu.items, menu.separator);
+    RebuildHistoryMenu(list, list.count(), menu.items, menu.separator);
 
     // The deleted file has no time and sorts last.
     EXPECT_EQ(pathsOf(list), (std::vector<QString>{saved, z, x, y}));
@@ -85,7 +85,7 @@ TEST_F(RecentListTest, AnAdditionShowsOnlyExistingFilesNewestFirst) {
     File_historyClick(menu.items[1], open);
     File_historyClick(menu.items[3], open); // shows nothing, opens nothing
     EXPECT_EQ(opened, std::vector<QString>{z});
-    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_TRUE(messages_.boxes.empty());
 }
 
 TEST_F(RecentListTest, RebuildGivesItemNTheLastOfTheSurplus) {
@@ -138,8 +138,8 @@ TEST_F(RecentListTest, OpensOnlyTheProjectExtension) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         setEdition(c.edition);
-        messages.boxes.clear();
-        messages.beeps.clear();
+        messages_.boxes.clear();
+        messages_.beeps.clear();
         Menu menu;
         BuildHistoryMenu(listOf({c.path}), 1, menu.items, menu.separator);
         std::vector<QString> opened;
@@ -149,14 +149,14 @@ TEST_F(RecentListTest, OpensOnlyTheProjectExtension) {
         });
         EXPECT_EQ(opened.size(), c.opens ? 1u : 0u);
         if (c.opens) {
-            EXPECT_TRUE(messages.boxes.empty());
-            EXPECT_TRUE(messages.beeps.empty());
+            EXPECT_TRUE(messages_.boxes.empty());
+            EXPECT_TRUE(messages_.beeps.empty());
             continue;
         }
-        ASSERT_EQ(messages.boxes.size(), 1u);
-        EXPECT_EQ(messages.boxes[0].text, c.text);
-        EXPECT_EQ(messages.boxes[0].caption, c.caption);
-        EXPECT_EQ(messages.boxes[0].icon, platform::Icon::Stop);
-        EXPECT_EQ(messages.beeps, std::vector<platform::Beep>{platform::Beep::Stop});
+        ASSERT_EQ(messages_.boxes.size(), 1u);
+        EXPECT_EQ(messages_.boxes[0].text, c.text);
+        EXPECT_EQ(messages_.boxes[0].caption, c.caption);
+        EXPECT_EQ(messages_.boxes[0].icon, platform::Icon::Stop);
+        EXPECT_EQ(messages_.beeps, std::vector<platform::Beep>{platform::Beep::Stop});
     }
 }

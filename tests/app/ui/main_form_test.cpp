@@ -1,8 +1,8 @@
 #include "app/core/Edition.h"
 #include "app/ui/Main.h"
-#include "platform/errors.h"
-#include "platform/messages.h"
-#include "platform/single_instance.h"
+#include "platform/Errors.h"
+#include "platform/Messages.h"
+#include "platform/SingleInstance.h"
 #include "support/FrameEnvironment.h"
 #include "support/Patience.h"
 

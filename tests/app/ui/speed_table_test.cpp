@@ -17,7 +17,7 @@ protected:
     void TearDown() override { setEdition(Edition::Chinese); }
 
     SpeedTable load(const QByteArray& content) {
-        const QString path = dir.filePath("table.ini");
+        const QString path = dir_.filePath("table.ini");
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(content);
@@ -25,21 +25,21 @@ protected:
         return LoadSpeedTable(path);
     }
 
-    QTemporaryDir dir;
-    platform::ScopedRecordingMessages messages;
+    QTemporaryDir dir_;
+    platform::ScopedRecordingMessages messages_;
 };
 
-const QByteArray threeRows = "3\n3 0\n1000 90\n2000 80\n2300 60\n";
+const QByteArray kThreeRows = "3\n3 0\n1000 90\n2000 80\n2300 60\n";
 
 TEST_F(SpeedTableTest, LooksUpFirstRowInterpolationLastRowAndBeyond) {
-    const SpeedTable table = load(threeRows);
+    const SpeedTable table = load(kThreeRows);
     struct Case {
         float flow, speed;
     } cases[] = {{0, 90},    {999.5f, 90}, {1000, 90},    {1500, 85}, {2000, 80},
                  {2150, 70}, {2300, 60},   {2300.5f, -1}, {5000, -1}, {-20, 90}};
     for (const auto& c : cases)
         EXPECT_EQ(InterpolateSpeed(table, c.flow), c.speed) << c.flow;
-    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_TRUE(messages_.boxes.empty());
 }
 
 TEST_F(SpeedTableTest, OneRowGivesItsSpeedUpToItsFlowOnly) {
@@ -88,8 +88,8 @@ TEST_F(SpeedTableTest, UnusableFilesGiveNoSpeedWithoutAMessage) {
         for (float flow : {0.0f, 1000.0f, 1500.0f, 2300.0f})
             EXPECT_EQ(InterpolateSpeed(table, flow), -1) << '"' << content << "\" at " << flow;
     }
-    EXPECT_TRUE(messages.boxes.empty());
-    EXPECT_TRUE(messages.beeps.empty());
+    EXPECT_TRUE(messages_.boxes.empty());
+    EXPECT_TRUE(messages_.beeps.empty());
 }
 
 TEST_F(SpeedTableTest, HandMadeTablesOutsideTheRulesGiveNoSpeed) {
@@ -105,30 +105,30 @@ TEST_F(SpeedTableTest, FileThatCannotBeOpenedIsReportedOnceWithoutBeep) {
         QString path, text, caption;
     } cases[] = {
         {Edition::Chinese, SpeedTableOwner::OnRamp, "", "找不到相關ini檔", "錯誤訊息視窗"},
-        {Edition::Chinese, SpeedTableOwner::OffRamp, dir.filePath("gone.ini"), "找不到相關ini檔",
+        {Edition::Chinese, SpeedTableOwner::OffRamp, dir_.filePath("gone.ini"), "找不到相關ini檔",
          "錯誤訊息視窗"},
-        {Edition::English, SpeedTableOwner::OnRamp, dir.filePath("gone.ini"),
+        {Edition::English, SpeedTableOwner::OnRamp, dir_.filePath("gone.ini"),
          "Can't find relative ini File!", "ERROR"},
-        {Edition::English, SpeedTableOwner::OffRamp, dir.path(), "Can't find relative ini file!",
+        {Edition::English, SpeedTableOwner::OffRamp, dir_.path(), "Can't find relative ini file!",
          "ERROR"},
     };
     for (const auto& c : cases) {
         setEdition(c.edition);
-        messages.boxes.clear();
+        messages_.boxes.clear();
         const SpeedTable table = LoadSpeedTable(c.path, c.owner);
-        ASSERT_EQ(messages.boxes.size(), 1u) << c.path.toStdString();
-        EXPECT_EQ(messages.boxes[0].text, c.text);
-        EXPECT_EQ(messages.boxes[0].caption, c.caption);
-        EXPECT_EQ(messages.boxes[0].icon, Icon::Stop);
-        EXPECT_EQ(messages.boxes[0].buttons, Buttons::Ok);
+        ASSERT_EQ(messages_.boxes.size(), 1u) << c.path.toStdString();
+        EXPECT_EQ(messages_.boxes[0].text, c.text);
+        EXPECT_EQ(messages_.boxes[0].caption, c.caption);
+        EXPECT_EQ(messages_.boxes[0].icon, Icon::Stop);
+        EXPECT_EQ(messages_.boxes[0].buttons, Buttons::Ok);
         EXPECT_EQ(InterpolateSpeed(table, 0), -1);
     }
-    EXPECT_TRUE(messages.beeps.empty());
+    EXPECT_TRUE(messages_.beeps.empty());
 }
 
 TEST_F(SpeedTableTest, ShippedInnerLaneTableLoads) {
     const SpeedTable table = LoadSpeedTable(QDir(TESSARO_DATA_DIR).filePath("KEB_inner.ini"));
-    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_TRUE(messages_.boxes.empty());
     ASSERT_EQ(table.rows.size(), 25u);
     EXPECT_EQ(InterpolateSpeed(table, 0), 105.0f);
     EXPECT_FLOAT_EQ(InterpolateSpeed(table, 1050), 100.2f);

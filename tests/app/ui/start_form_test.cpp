@@ -1,6 +1,6 @@
 #include "app/ui/ChoiceForm.h"
 #include "app/ui/SttForm.h"
-#include "platform/codepage.h"
+#include "platform/CodePage.h"
 #include "support/FrameEnvironment.h"
 #include "support/Patience.h"
 
@@ -143,7 +143,7 @@ TEST_F(StartFormTest, ListsTheRecentFileNewestFirstInEachEdition) {
         const QStringList expected =
             c.recentFile ? QStringList{c.browse, newer, older, gone} : QStringList{c.browse};
         EXPECT_EQ(items(form), expected);
-        EXPECT_EQ(form.radgro_open->ItemIndex(), 0);
+        EXPECT_EQ(form.radgro_open->itemIndex(), 0);
         EXPECT_FALSE(form.lit_files->isEnabled());
         EXPECT_EQ(form.open_choice, 0);
     }

@@ -1,5 +1,5 @@
 #include "app/ui/WebForm.h"
-#include "platform/browser.h"
+#include "platform/Browser.h"
 #include "support/OnRampFixture.h"
 #include "support/RecordingBrowserCommands.h"
 
@@ -18,10 +18,10 @@ class WebFormTest : public OnRampFixture {
 protected:
     QMdiSubWindow* subOf(QWidget* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()); }
     TWebshow* openBrowser() {
-        frame->ViewBrowserClick();
-        return frame->activeBrowserWindow();
+        frame_->ViewBrowserClick();
+        return frame_->activeBrowserWindow();
     }
-    bool paneShown() const { return frame->sbtn_ff->isVisible() && frame->cbo_url->isEnabled(); }
+    bool paneShown() const { return frame_->sbtn_ff->isVisible() && frame_->cbo_url->isEnabled(); }
 };
 
 } // namespace
@@ -33,27 +33,27 @@ TEST_F(WebFormTest, ThePaneFollowsTheActiveChildAndTheLastBrowserHidesIt) {
     EXPECT_EQ(subOf(first)->windowTitle(), "/");
     EXPECT_EQ(first->CWebbrow->currentAddress(), QUrl("file:///"));
     TWebshow* second = openBrowser();
-    EXPECT_EQ(frame->browser_count, 2);
+    EXPECT_EQ(frame_->browser_count, 2);
     EXPECT_TRUE(paneShown());
-    EXPECT_FALSE(frame->sbtn_search->isVisible()) << "no system search window to open";
+    EXPECT_FALSE(frame_->sbtn_search->isVisible()) << "no system search window to open";
 
     TChiForm* analysis = open("RAMP3");
-    frame->mdiArea()->setActiveSubWindow(subOf(analysis));
+    frame_->mdiArea()->setActiveSubWindow(subOf(analysis));
     EXPECT_FALSE(paneShown());
-    frame->mdiArea()->setActiveSubWindow(subOf(second));
+    frame_->mdiArea()->setActiveSubWindow(subOf(second));
     EXPECT_TRUE(paneShown());
 
     EXPECT_TRUE(closeWindow(analysis));
-    EXPECT_TRUE(frame->FileClose->isVisible()) << "browser windows keep the document commands";
+    EXPECT_TRUE(frame_->FileClose->isVisible()) << "browser windows keep the document commands";
     EXPECT_TRUE(subOf(second)->close());
-    EXPECT_EQ(frame->browser_count, 1);
-    EXPECT_TRUE(frame->sbtn_ff->isEnabled());
+    EXPECT_EQ(frame_->browser_count, 1);
+    EXPECT_TRUE(frame_->sbtn_ff->isEnabled());
     EXPECT_TRUE(subOf(first)->close());
-    EXPECT_EQ(frame->browser_count, 0);
-    EXPECT_FALSE(frame->sbtn_ff->isVisible());
-    EXPECT_FALSE(frame->FileClose->isVisible());
-    EXPECT_FALSE(frame->FilePreview->isVisible());
-    EXPECT_FALSE(frame->sbtn_print->isEnabled());
+    EXPECT_EQ(frame_->browser_count, 0);
+    EXPECT_FALSE(frame_->sbtn_ff->isVisible());
+    EXPECT_FALSE(frame_->FileClose->isVisible());
+    EXPECT_FALSE(frame_->FilePreview->isVisible());
+    EXPECT_FALSE(frame_->sbtn_print->isEnabled());
 }
 
 TEST_F(WebFormTest, NewBrowserSetsTheEditCommandsAndTheAnalysisCommandsLeaveItAlone) {
@@ -62,13 +62,13 @@ TEST_F(WebFormTest, NewBrowserSetsTheEditCommandsAndTheAnalysisCommandsLeaveItAl
     TChiForm* analysis = open("RAMP1");
     analysis->MarkDirty();
     TWebshow* browser = openBrowser();
-    EXPECT_FALSE(frame->sbtn_undo->isEnabled());
-    EXPECT_FALSE(frame->sbtn_cut->isEnabled());
-    EXPECT_TRUE(frame->sbtn_paste->isEnabled());
+    EXPECT_FALSE(frame_->sbtn_undo->isEnabled());
+    EXPECT_FALSE(frame_->sbtn_cut->isEnabled());
+    EXPECT_TRUE(frame_->sbtn_paste->isEnabled());
 
     platform::ScopedRecordingBrowserCommands commands;
-    frame->FilePrint();
-    frame->FileOutItemClick();
+    frame_->FilePrint();
+    frame_->FileOutItemClick();
     const int sent = int(commands.sent.size());
     EXPECT_EQ(sent, 0);
     EXPECT_NE(browser, nullptr);
@@ -77,13 +77,13 @@ TEST_F(WebFormTest, NewBrowserSetsTheEditCommandsAndTheAnalysisCommandsLeaveItAl
 TEST_F(WebFormTest, TheAddressBoxNavigatesOnEnterAndKeepsBothAddresses) {
     start();
     TWebshow* browser = openBrowser();
-    frame->cbo_url->setEditText("");
-    QTest::keyClick(frame->cbo_url, Qt::Key_Return);
-    EXPECT_EQ(frame->cbo_url->count(), 0);
-    frame->cbo_url->setEditText(env.sandbox.work());
-    QTest::keyClick(frame->cbo_url, Qt::Key_Return);
-    ASSERT_EQ(frame->cbo_url->count(), 2);
-    EXPECT_EQ(frame->cbo_url->itemText(0), env.sandbox.work());
-    EXPECT_EQ(browser->CWebbrow->currentAddress(), QUrl::fromLocalFile(env.sandbox.work()));
-    EXPECT_EQ(frame->cbo_url->currentText(), QUrl::fromLocalFile(env.sandbox.work()).toString());
+    frame_->cbo_url->setEditText("");
+    QTest::keyClick(frame_->cbo_url, Qt::Key_Return);
+    EXPECT_EQ(frame_->cbo_url->count(), 0);
+    frame_->cbo_url->setEditText(env_.sandbox.work());
+    QTest::keyClick(frame_->cbo_url, Qt::Key_Return);
+    ASSERT_EQ(frame_->cbo_url->count(), 2);
+    EXPECT_EQ(frame_->cbo_url->itemText(0), env_.sandbox.work());
+    EXPECT_EQ(browser->CWebbrow->currentAddress(), QUrl::fromLocalFile(env_.sandbox.work()));
+    EXPECT_EQ(frame_->cbo_url->currentText(), QUrl::fromLocalFile(env_.sandbox.work()).toString());
 }

@@ -1,7 +1,7 @@
 #include "app/core/ProjectFile.h"
 #include "onramp/core/OnRampProjectLayout.h"
-#include "platform/codepage.h"
-#include "platform/conversion_error.h"
+#include "platform/CodePage.h"
+#include "platform/ConversionError.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "onramp/core/OnRampReport.h"
 
-#include "platform/codepage.h"
+#include "platform/CodePage.h"
 
 #include <QFile>
 

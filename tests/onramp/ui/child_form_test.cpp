@@ -3,12 +3,12 @@
 #include "app/ui/Main.h"
 #include "app/ui/StartupWindows.h"
 #include "onramp/ui/ChildForm.h"
-#include "platform/browser.h"
-#include "platform/clock.h"
-#include "platform/codepage.h"
-#include "platform/edit.h"
-#include "platform/file_panel.h"
-#include "platform/page_control.h"
+#include "platform/Browser.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/Edit.h"
+#include "platform/FilePanel.h"
+#include "platform/PageControl.h"
 #include "support/OnRampFixture.h"
 #include "support/Patience.h"
 #include "support/RecordingBrowserCommands.h"
@@ -47,11 +47,11 @@ class ChildFormTest : public OnRampFixture {
 protected:
     // A maximised window in a frame of the given size, laid out.
     TChiForm* openAtFrameSize(QSize size) {
-        frame->setWindowState(Qt::WindowNoState);
-        frame->resize(size);
+        frame_->setWindowState(Qt::WindowNoState);
+        frame_->resize(size);
         TChiForm* w = open("RAMP1");
         EXPECT_TRUE(QTest::qWaitFor([&] {
-            return frame->size() == size && w->width() == frame->mdiArea()->viewport()->width();
+            return frame_->size() == size && w->width() == frame_->mdiArea()->viewport()->width();
         }));
         QCoreApplication::processEvents();
         return w;
@@ -76,11 +76,11 @@ TEST_F(ChildFormTest, NewCaseIsComputedReportedAndEnablesTheFrame) {
         EXPECT_FALSE(w->btn_com->isEnabled());
         EXPECT_EQ(w->auto_mode, 1);
         EXPECT_EQ(w->DateTimePicker->date(), kNow.date());
-        EXPECT_TRUE(frame->FileSaveItem->isVisible() && frame->FileSaveItem->isEnabled());
-        EXPECT_TRUE(frame->sbtn_save->isEnabled());
-        EXPECT_FALSE(frame->sbtn_undo->isEnabled());
-        EXPECT_FALSE(frame->EditCutItem->isEnabled());
-        EXPECT_TRUE(frame->EditMenu->menuAction()->isVisible());
+        EXPECT_TRUE(frame_->FileSaveItem->isVisible() && frame_->FileSaveItem->isEnabled());
+        EXPECT_TRUE(frame_->sbtn_save->isEnabled());
+        EXPECT_FALSE(frame_->sbtn_undo->isEnabled());
+        EXPECT_FALSE(frame_->EditCutItem->isEnabled());
+        EXPECT_TRUE(frame_->EditMenu->menuAction()->isVisible());
 
         EXPECT_EQ(w->lab_Qfc1->text(), "0");
         EXPECT_EQ(w->lab_check->text(), "0");
@@ -93,8 +93,8 @@ TEST_F(ChildFormTest, NewCaseIsComputedReportedAndEnablesTheFrame) {
         ASSERT_TRUE(report.open(QIODevice::ReadOnly));
         EXPECT_TRUE(platform::cp950::decode(report.readAll()).contains(c.reportTitle));
         EXPECT_EQ(w->CppWeb->currentAddress(), QUrl::fromLocalFile(w->report_path));
-        EXPECT_TRUE(env.messages.boxes.empty());
-        frame.reset();
+        EXPECT_TRUE(env_.messages.boxes.empty());
+        frame_.reset();
     }
 }
 
@@ -115,8 +115,8 @@ TEST_F(ChildFormTest, ClosePromptAnswers) {
     start();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
-        env.messages.boxes.clear();
-        env.messages.beeps.clear();
+        env_.messages.boxes.clear();
+        env_.messages.beeps.clear();
         TChiForm* w = open("RAMP1");
         const QString change = c.change;
         if (change == "date") {
@@ -129,19 +129,19 @@ TEST_F(ChildFormTest, ClosePromptAnswers) {
             QTest::keyClick(edit, Qt::Key_5);
         }
         if (c.answer)
-            env.messages.script = {*c.answer};
+            env_.messages.script = {*c.answer};
         EXPECT_EQ(closeWindow(w), c.closes);
-        ASSERT_EQ(env.messages.boxes.size(), c.answer ? 1u : 0u);
+        ASSERT_EQ(env_.messages.boxes.size(), c.answer ? 1u : 0u);
         if (c.answer) {
-            EXPECT_EQ(env.messages.boxes[0].text, "您要將變更儲存到RAMP1嗎？");
-            EXPECT_EQ(env.messages.boxes[0].caption, "ZEB RAMP");
-            EXPECT_EQ(env.messages.boxes[0].icon, platform::Icon::None);
-            EXPECT_EQ(env.messages.boxes[0].buttons, platform::Buttons::YesNoCancel);
-            EXPECT_EQ(env.messages.beeps, std::vector{platform::Beep::Exclamation});
+            EXPECT_EQ(env_.messages.boxes[0].text, "您要將變更儲存到RAMP1嗎？");
+            EXPECT_EQ(env_.messages.boxes[0].caption, "ZEB RAMP");
+            EXPECT_EQ(env_.messages.boxes[0].icon, platform::Icon::None);
+            EXPECT_EQ(env_.messages.boxes[0].buttons, platform::Buttons::YesNoCancel);
+            EXPECT_EQ(env_.messages.beeps, std::vector{platform::Beep::Exclamation});
         }
-        EXPECT_EQ(frame->FileSaveItem->isVisible(), !c.closes);
+        EXPECT_EQ(frame_->FileSaveItem->isVisible(), !c.closes);
         if (!c.closes) {
-            env.messages.script = {Answer::No};
+            env_.messages.script = {Answer::No};
             EXPECT_TRUE(closeWindow(w));
         }
     }
@@ -151,25 +151,25 @@ TEST_F(ChildFormTest, ClosePromptAnswers) {
 TEST_F(ChildFormTest, ClosingWithNoLeavesATypedValueUnchecked) {
     start();
     TChiForm* w = open("RAMP1");
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get(), kPatienceMs));
+    frame_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get(), kPatienceMs));
     w->medt_fflow->setFocus();
     w->medt_fflow->selectAll();
     QTest::keyClick(w->medt_fflow, Qt::Key_Backspace); // empty: refused at Enter or on leaving
-    env.messages.script = {Answer::No};
+    env_.messages.script = {Answer::No};
     EXPECT_TRUE(closeWindow(w));
-    ASSERT_EQ(env.messages.boxes.size(), 1u);
-    EXPECT_EQ(env.messages.boxes[0].text, "您要將變更儲存到RAMP1嗎？");
+    ASSERT_EQ(env_.messages.boxes.size(), 1u);
+    EXPECT_EQ(env_.messages.boxes[0].text, "您要將變更儲存到RAMP1嗎？");
 }
 
 TEST_F(ChildFormTest, EnglishPromptIsFixed) {
     start(Edition::English);
     TChiForm* w = open("RAMP1");
     w->design_changed = 1;
-    env.messages.script = {Answer::Cancel};
+    env_.messages.script = {Answer::Cancel};
     EXPECT_FALSE(closeWindow(w));
-    ASSERT_EQ(env.messages.boxes.size(), 1u);
-    EXPECT_EQ(env.messages.boxes[0].text, "The file has changed. Save Changes？");
+    ASSERT_EQ(env_.messages.boxes.size(), 1u);
+    EXPECT_EQ(env_.messages.boxes[0].text, "The file has changed. Save Changes？");
 }
 
 // Each edition shows and reports its own short date form, whatever the user's locale.
@@ -196,7 +196,7 @@ TEST_F(ChildFormTest, DateFollowsTheEditionNotTheUsersLocale) {
             ASSERT_TRUE(report.open(QIODevice::ReadOnly));
             EXPECT_TRUE(platform::cp950::decode(report.readAll())
                             .contains(QString("<td width=300>%1</td></tr>\n").arg(c.text)));
-            frame.reset();
+            frame_.reset();
         }
     }
 }
@@ -206,12 +206,12 @@ TEST_F(ChildFormTest, DocumentCommandsStayUntilTheLastWindowCloses) {
     TChiForm* first = open("RAMP1");
     TChiForm* second = open("RAMP2");
     EXPECT_TRUE(closeWindow(first));
-    EXPECT_TRUE(frame->FileClose->isVisible());
-    EXPECT_TRUE(frame->sbtn_print->isEnabled());
+    EXPECT_TRUE(frame_->FileClose->isVisible());
+    EXPECT_TRUE(frame_->sbtn_print->isEnabled());
     EXPECT_TRUE(closeWindow(second));
-    EXPECT_FALSE(frame->FileClose->isVisible());
-    EXPECT_FALSE(frame->sbtn_print->isEnabled());
-    EXPECT_EQ(frame->MDIChildCount(), 0);
+    EXPECT_FALSE(frame_->FileClose->isVisible());
+    EXPECT_FALSE(frame_->sbtn_print->isEnabled());
+    EXPECT_EQ(frame_->MDIChildCount(), 0);
 }
 
 TEST_F(ChildFormTest, ModeSwitchTogglesTheCalculateButton) {
@@ -222,14 +222,14 @@ TEST_F(ChildFormTest, ModeSwitchTogglesTheCalculateButton) {
     EXPECT_TRUE(w->btn_com->isEnabled());
     EXPECT_TRUE(w->M_Manual->isChecked());
     EXPECT_FALSE(w->M_Auto->isChecked());
-    EXPECT_EQ(w->child_panels[1]->text(), "[手動模式]：請按[執行計算]鈕進行計算");
+    EXPECT_EQ(w->childPanels[1]->text(), "[手動模式]：請按[執行計算]鈕進行計算");
     w->M_Manual->trigger();
     EXPECT_EQ(w->auto_mode, 1);
     EXPECT_FALSE(w->btn_com->isEnabled());
-    EXPECT_EQ(w->child_panels[1]->text(), "[自動模式]");
-    ASSERT_EQ(env.messages.boxes.size(), 2u);
-    EXPECT_EQ(env.messages.boxes[0].text, "本檔案已改為手動模式!");
-    EXPECT_EQ(env.messages.boxes[1].text, "本檔案已改為自動模式!");
+    EXPECT_EQ(w->childPanels[1]->text(), "[自動模式]");
+    ASSERT_EQ(env_.messages.boxes.size(), 2u);
+    EXPECT_EQ(env_.messages.boxes[0].text, "本檔案已改為手動模式!");
+    EXPECT_EQ(env_.messages.boxes[1].text, "本檔案已改為自動模式!");
 
     // In manual mode the button recalculates with the texts as they stand.
     w->M_Auto->trigger();
@@ -239,7 +239,7 @@ TEST_F(ChildFormTest, ModeSwitchTogglesTheCalculateButton) {
     EXPECT_EQ(w->lab_check->text(), "1948");
     EXPECT_EQ(w->lab_qe->text(), "2173");
     EXPECT_EQ(w->dirty, 1);
-    EXPECT_TRUE(frame->sbtn_undo->isEnabled());
+    EXPECT_TRUE(frame_->sbtn_undo->isEnabled());
 }
 
 TEST_F(ChildFormTest, HidingAndShowingTheSiteDescriptionMovesTheBoxes) {
@@ -277,7 +277,7 @@ TEST_F(ChildFormTest, CaseAreaScrollsToJustBelowTheLowestSection) {
         EXPECT_EQ(reach(), c.hidden);
         w->btn_openfileClick();
         EXPECT_EQ(reach(), c.shownAgain);
-        frame.reset();
+        frame_.reset();
     }
 }
 
@@ -307,31 +307,31 @@ TEST_F(ChildFormTest, HelpSketchAndFilePanel) {
     EXPECT_EQ(help.requests[1].command, platform::HelpCommand::Index);
 
     // A sketch that was not found at start is an error and shows no window.
-    frame->merge_bmp_path.clear();
+    frame_->merge_bmp_path.clear();
     QTest::mouseClick(w->btn_graph, Qt::LeftButton);
-    ASSERT_EQ(env.messages.boxes.size(), 1u);
-    EXPECT_EQ(env.messages.boxes[0].icon, platform::Icon::Stop);
-    EXPECT_FALSE(sketch->isVisible());
+    ASSERT_EQ(env_.messages.boxes.size(), 1u);
+    EXPECT_EQ(env_.messages.boxes[0].icon, platform::Icon::Stop);
+    EXPECT_FALSE(sketch_->isVisible());
 
     // A file that is not a project file goes to the desktop.
-    env.sandbox.write("work/case.keb");
+    env_.sandbox.write("work/case.keb");
     platform::ScopedRecordingShell shell;
-    w->panel_file->setDirectory(env.sandbox.work());
+    w->panel_file->setDirectory(env_.sandbox.work());
     w->panel_file->FilterComboBox1->setCurrentIndex(1);
     emit w->panel_file->FilterComboBox1->activated(1);
     const auto found = w->panel_file->FileListBox1->findItems("case.keb", Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
     w->panel_file->FileListBox1->setCurrentItem(found[0]);
     w->FileListBox1DblClick();
-    EXPECT_EQ(shell.opened, std::vector<QString>{env.sandbox.work() + "/case.keb"});
+    EXPECT_EQ(shell.opened, std::vector<QString>{env_.sandbox.work() + "/case.keb"});
 }
 
 TEST_F(ChildFormTest, WheelScrollsTheCaseAreaOnlyWhileItHasTheFocus) {
     start();
     TChiForm* w = open("RAMP1");
-    frame->resize(1024, 700);
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get(), kPatienceMs));
+    frame_->resize(1024, 700);
+    frame_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get(), kPatienceMs));
     QScrollBar* bar = w->sbox_data->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     w->edt_anaman->setFocus();
@@ -345,18 +345,18 @@ TEST_F(ChildFormTest, WheelScrollsTheCaseAreaOnlyWhileItHasTheFocus) {
 
 TEST_F(ChildFormTest, NewOnRampCaseFromTheTypeDialogIsNamedByTheChildCount) {
     start();
-    frame.reset();
-    frame = std::make_unique<TMainForm>();
-    StartupWindows windows(*frame);
-    frame->show();
+    frame_.reset();
+    frame_ = std::make_unique<TMainForm>();
+    StartupWindows windows(*frame_);
+    frame_->show();
     open("RAMP1");
     windows.choice.radgro_anatype->setItemIndex(0);
     windows.choice.btn_okClick();
-    ASSERT_EQ(frame->MDIChildCount(), 2);
-    auto* created = qobject_cast<TChiForm*>(frame->mdiArea()->subWindowList().at(1)->widget());
+    ASSERT_EQ(frame_->MDIChildCount(), 2);
+    auto* created = qobject_cast<TChiForm*>(frame_->mdiArea()->subWindowList().at(1)->widget());
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->display_name, "RAMP2");
-    EXPECT_EQ(frame->mdiArea()->subWindowList().at(1)->windowTitle(), "RAMP2");
+    EXPECT_EQ(frame_->mdiArea()->subWindowList().at(1)->windowTitle(), "RAMP2");
     EXPECT_EQ(created->panel_title->text(), "進口匝道和匝道匯流區運轉分析");
 }
 
@@ -364,13 +364,13 @@ TEST_F(ChildFormTest, ReportCommandsGoToTheActiveWindowsBrowser) {
     start();
     platform::ScopedRecordingBrowserCommands commands;
     const auto& sent = commands.sent;
-    frame->FilePrint(); // no window: nothing to print
+    frame_->FilePrint(); // no window: nothing to print
     TChiForm* first = open("RAMP1");
     TChiForm* second = open("RAMP2");
-    frame->FileOutItemClick();
-    frame->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
-    frame->FilePreviewClick();
-    frame->FilePrint();
+    frame_->FileOutItemClick();
+    frame_->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
+    frame_->FilePreviewClick();
+    frame_->FilePrint();
     using platform::BrowserCommand;
     EXPECT_EQ(sent, (std::vector<std::pair<platform::Browser*, BrowserCommand>>{
                         {second->CppWeb, BrowserCommand::SaveAs},
@@ -384,8 +384,8 @@ TEST_F(ChildFormTest, StatusPanelsShareANarrowWindowWithoutOverlapping) {
         TChiForm* w = open("RAMP1");
         auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
         sub->showNormal();
-        QLabel* advice = w->child_panels[0];
-        QLabel* mode = w->child_panels[1];
+        QLabel* advice = w->childPanels[0];
+        QLabel* mode = w->childPanels[1];
         const int modeText = int(QFontMetricsF(mode->font()).horizontalAdvance(mode->text()));
         for (int width : {1024, 800, 500, 256, 120}) {
             SCOPED_TRACE(testing::Message() << int(e) << " at " << width);
@@ -399,7 +399,7 @@ TEST_F(ChildFormTest, StatusPanelsShareANarrowWindowWithoutOverlapping) {
             if (width >= 500)
                 EXPECT_GT(mode->contentsRect().width(), modeText) << "the mode is shown whole";
         }
-        frame.reset();
+        frame_.reset();
     }
 }
 
@@ -436,7 +436,7 @@ TEST_F(ChildFormTest, CaseAreaKeepsTheRightEdgeAndTheLeftColumnTakesTheRest) {
                 if (size.width() == 1280) // room enough for one line
                     EXPECT_EQ(w->page_los->tabLabel(i), e.tabs[i]);
             }
-            frame.reset();
+            frame_.reset();
         }
     }
 }
@@ -462,7 +462,7 @@ TEST_F(ChildFormTest, FieldsInTheCaseAreaNeitherOverlapNorAreCut) {
             start(edition);
             TChiForm* w = openAtFrameSize({1024, 768});
             std::vector<QWidget*> containers{w->panel_basdata};
-            for (QGroupBox* box : w->data_area->findChildren<QGroupBox*>())
+            for (QGroupBox* box : w->dataArea->findChildren<QGroupBox*>())
                 containers.push_back(box);
             for (QWidget* container : containers) {
                 SCOPED_TRACE(container->objectName().toStdString());
@@ -484,7 +484,7 @@ TEST_F(ChildFormTest, FieldsInTheCaseAreaNeitherOverlapNorAreCut) {
                             ADD_FAILURE() << describe(item) << " overlaps " << describe(other);
                 }
             }
-            frame.reset();
+            frame_.reset();
         }
     QApplication::setFont(programFont);
 }

@@ -1,9 +1,9 @@
 // The on-ramp window's inputs driven as a user drives them: typing, Enter, Tab, up-down clicks,
 // with every box answered through the recording message service.
 #include "app/ui/InputProtocol.h"
-#include "platform/edit.h"
-#include "platform/page_control.h"
-#include "platform/updown.h"
+#include "platform/Edit.h"
+#include "platform/PageControl.h"
+#include "platform/UpDown.h"
 #include "support/OnRampFixture.h"
 #include "support/Patience.h"
 #include "support/RecordingHelp.h"
@@ -25,17 +25,17 @@ namespace {
 
 class OnRampFieldsTest : public OnRampFixture {
 protected:
-    TChiForm* w = nullptr;
+    TChiForm* w_ = nullptr;
 
     void begin(Edition e = Edition::Chinese) {
         start(e);
-        w = open("RAMP1");
-        frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get(), kPatienceMs));
-        env.messages.boxes.clear();
-        env.messages.beeps.clear();
+        w_ = open("RAMP1");
+        frame_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get(), kPatienceMs));
+        env_.messages.boxes.clear();
+        env_.messages.beeps.clear();
     }
-    platform::Edit* edit(const QString& name) { return w->findChild<platform::Edit*>(name); }
+    platform::Edit* edit(const QString& name) { return w_->findChild<platform::Edit*>(name); }
 
     // Replaces the text as typing does and presses Enter.
     void typeAndEnter(platform::Edit* e, const QString& text) {
@@ -59,7 +59,7 @@ protected:
     }
     QStringList boxTexts() const {
         QStringList texts;
-        for (const auto& box : env.messages.boxes)
+        for (const auto& box : env_.messages.boxes)
             texts << box.text;
         return texts;
     }
@@ -139,8 +139,8 @@ TEST_F(OnRampFieldsTest, RefusalsResetTheFieldWithTheirMessage) {
             attempts.push_back({f.above, true, QString::fromUtf8(f.aboveMessage)});
         for (const Attempt& a : attempts) {
             SCOPED_TRACE(testing::Message() << f.name << " '" << a.input.toStdString() << "'");
-            env.messages.boxes.clear();
-            env.messages.beeps.clear();
+            env_.messages.boxes.clear();
+            env_.messages.beeps.clear();
             platform::Edit* e = edit(f.name);
             if (a.typed)
                 typeAndEnter(e, a.input);
@@ -148,14 +148,14 @@ TEST_F(OnRampFieldsTest, RefusalsResetTheFieldWithTheirMessage) {
                 loadAndEnter(e, a.input);
             EXPECT_EQ(e->text(), f.reset);
             EXPECT_FALSE(e->Modified());
-            EXPECT_EQ(env.messages.beeps, std::vector<Beep>{Beep::Exclamation});
+            EXPECT_EQ(env_.messages.beeps, std::vector<Beep>{Beep::Exclamation});
             if (!a.message.isEmpty()) {
-                ASSERT_EQ(env.messages.boxes.size(), 1u);
-                EXPECT_EQ(env.messages.boxes[0].text, a.message);
-                EXPECT_EQ(env.messages.boxes[0].caption, "警告訊息視窗");
-                EXPECT_EQ(env.messages.boxes[0].icon, platform::Icon::Exclamation);
+                ASSERT_EQ(env_.messages.boxes.size(), 1u);
+                EXPECT_EQ(env_.messages.boxes[0].text, a.message);
+                EXPECT_EQ(env_.messages.boxes[0].caption, "警告訊息視窗");
+                EXPECT_EQ(env_.messages.boxes[0].icon, platform::Icon::Exclamation);
             } else {
-                EXPECT_TRUE(env.messages.boxes.empty());
+                EXPECT_TRUE(env_.messages.boxes.empty());
             }
         }
     }
@@ -163,35 +163,35 @@ TEST_F(OnRampFieldsTest, RefusalsResetTheFieldWithTheirMessage) {
 
 TEST_F(OnRampFieldsTest, EnglishRefusalsUseTheirOwnWordsUnderWarning) {
     begin(Edition::English);
-    typeAndEnter(w->edt_vfpcu, "11");
-    typeAndEnter(w->edt_vrPHF, "");
+    typeAndEnter(w_->edt_vfpcu, "11");
+    typeAndEnter(w_->edt_vrPHF, "");
     EXPECT_EQ(boxTexts(),
               (QStringList{"PCE of Heavy Vehicle(Et) Range : 1.0 ～ 10.0",
                            "Peak Hour Factor Range:0.25 ～ 1.00(Recommanded:0.75~1.0)"}));
-    for (const auto& box : env.messages.boxes)
+    for (const auto& box : env_.messages.boxes)
         EXPECT_EQ(box.caption, "Warning");
 }
 
 TEST_F(OnRampFieldsTest, RefusedLaneCountAndFlowsResetTheirCompanions) {
     begin();
     typeAndEnter(edit("edt_lannum"), "4");
-    EXPECT_EQ(w->edt_small_percent->text(), "35");
-    EXPECT_EQ(w->edt_heavy_percent->text(), "0");
+    EXPECT_EQ(w_->edt_small_percent->text(), "35");
+    EXPECT_EQ(w_->edt_heavy_percent->text(), "0");
     typeAndEnter(edit("edt_lannum"), "9");
-    EXPECT_EQ(w->edt_small_percent->text(), "60");
-    EXPECT_EQ(w->edt_heavy_percent->text(), "75");
-    EXPECT_EQ(w->UD_lannum->Position(), 2);
+    EXPECT_EQ(w_->edt_small_percent->text(), "60");
+    EXPECT_EQ(w_->edt_heavy_percent->text(), "75");
+    EXPECT_EQ(w_->UD_lannum->Position(), 2);
 
-    typeAndEnter(w->medt_fflow, "3000");
-    typeAndEnter(w->medt_vrflow, "800");
-    const QString check = w->lab_check->text();
+    typeAndEnter(w_->medt_fflow, "3000");
+    typeAndEnter(w_->medt_vrflow, "800");
+    const QString check = w_->lab_check->text();
     ASSERT_NE(check, "0");
-    typeAndEnter(w->medt_fflow, "3x");
-    EXPECT_EQ(w->medt_vfp15->text(), "0");
-    EXPECT_EQ(w->lab_Qfc1->text(), "0");
-    EXPECT_EQ(w->lab_Qft->text(), "0");
+    typeAndEnter(w_->medt_fflow, "3x");
+    EXPECT_EQ(w_->medt_vfp15->text(), "0");
+    EXPECT_EQ(w_->lab_Qfc1->text(), "0");
+    EXPECT_EQ(w_->lab_Qft->text(), "0");
     // No recalculation after a refused flow: the other results stay as they were.
-    EXPECT_EQ(w->lab_check->text(), check);
+    EXPECT_EQ(w_->lab_check->text(), check);
 }
 
 TEST_F(OnRampFieldsTest, RecommendedRangeQuestion) {
@@ -214,138 +214,138 @@ TEST_F(OnRampFieldsTest, RecommendedRangeQuestion) {
     begin();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.field << " " << c.input);
-        env.messages.boxes.clear();
-        env.messages.script = {c.answer};
+        env_.messages.boxes.clear();
+        env_.messages.script = {c.answer};
         platform::Edit* e = edit(c.field);
         typeAndEnter(e, c.input);
-        ASSERT_EQ(env.messages.boxes.size(), c.asked ? 1u : 0u);
+        ASSERT_EQ(env_.messages.boxes.size(), c.asked ? 1u : 0u);
         if (c.asked) {
-            EXPECT_EQ(env.messages.boxes[0].caption, "Warning");
-            EXPECT_EQ(env.messages.boxes[0].icon, platform::Icon::Question);
+            EXPECT_EQ(env_.messages.boxes[0].caption, "Warning");
+            EXPECT_EQ(env_.messages.boxes[0].icon, platform::Icon::Question);
         }
         EXPECT_EQ(e->text(), c.text);
         const QString upDown = QString(c.field).replace("edt_", "UD_");
-        EXPECT_EQ(w->findChild<platform::UpDown*>(upDown)->Position(), c.position);
-        env.messages.script.clear();
+        EXPECT_EQ(w_->findChild<platform::UpDown*>(upDown)->Position(), c.position);
+        env_.messages.script.clear();
     }
 }
 
 TEST_F(OnRampFieldsTest, FlowsAndPeakRatesAreCoupledInSinglePrecision) {
     begin();
-    env.messages.script = {Answer::Yes};
-    typeAndEnter(w->edt_vfPHF, "0.26");
-    typeAndEnter(w->medt_fflow, "260");
-    EXPECT_EQ(w->medt_vfp15->text(), "1001");
-    EXPECT_EQ(w->UD_vfPHF->Position(), 26);
+    env_.messages.script = {Answer::Yes};
+    typeAndEnter(w_->edt_vfPHF, "0.26");
+    typeAndEnter(w_->medt_fflow, "260");
+    EXPECT_EQ(w_->medt_vfp15->text(), "1001");
+    EXPECT_EQ(w_->UD_vfPHF->Position(), 26);
 
-    typeAndEnter(w->edt_vfPHF, "0.95");
-    EXPECT_EQ(w->medt_vfp15->text(), "274"); // 260 / 0.95 = 273.68
-    typeAndEnter(w->medt_vfp15, "1053");
-    EXPECT_EQ(w->medt_fflow->text(), "1001");
+    typeAndEnter(w_->edt_vfPHF, "0.95");
+    EXPECT_EQ(w_->medt_vfp15->text(), "274"); // 260 / 0.95 = 273.68
+    typeAndEnter(w_->medt_vfp15, "1053");
+    EXPECT_EQ(w_->medt_fflow->text(), "1001");
 
-    typeAndEnter(w->edt_vrPHF, "0.9");
-    typeAndEnter(w->medt_vrflow, "1800");
-    EXPECT_EQ(w->medt_vrp15->text(), "2000");
+    typeAndEnter(w_->edt_vrPHF, "0.9");
+    typeAndEnter(w_->medt_vrflow, "1800");
+    EXPECT_EQ(w_->medt_vrp15->text(), "2000");
 
     // Up-down positions follow the exact decimal ceiling of the accepted text.
-    env.messages.script = {Answer::Yes, Answer::Yes};
-    typeAndEnter(w->edt_vfPHF, "0.28");
-    EXPECT_EQ(w->UD_vfPHF->Position(), 28);
-    typeAndEnter(w->edt_vfPHF, ".255");
-    EXPECT_EQ(w->UD_vfPHF->Position(), 26);
-    typeAndEnter(w->edt_vfpcu, "1.55");
-    EXPECT_EQ(w->UD_vfpcu->Position(), 16);
+    env_.messages.script = {Answer::Yes, Answer::Yes};
+    typeAndEnter(w_->edt_vfPHF, "0.28");
+    EXPECT_EQ(w_->UD_vfPHF->Position(), 28);
+    typeAndEnter(w_->edt_vfPHF, ".255");
+    EXPECT_EQ(w_->UD_vfPHF->Position(), 26);
+    typeAndEnter(w_->edt_vfpcu, "1.55");
+    EXPECT_EQ(w_->UD_vfpcu->Position(), 16);
 }
 
 TEST_F(OnRampFieldsTest, UpDownClicks) {
     begin();
-    typeAndEnter(w->edt_lannum, "4");
-    w->UD_lannum->stepUp();
-    EXPECT_EQ(w->edt_lannum->text(), "5");
-    EXPECT_EQ(w->edt_small_percent->text(), "28");
-    EXPECT_EQ(w->edt_heavy_percent->text(), "0");
+    typeAndEnter(w_->edt_lannum, "4");
+    w_->UD_lannum->stepUp();
+    EXPECT_EQ(w_->edt_lannum->text(), "5");
+    EXPECT_EQ(w_->edt_small_percent->text(), "28");
+    EXPECT_EQ(w_->edt_heavy_percent->text(), "0");
 
-    w->UD_vfpcu->setPosition(11);
-    w->UD_vfpcu->stepDown();
-    EXPECT_EQ(w->edt_vfpcu->text(), "1");
-    EXPECT_EQ(w->changed_flags[2], 1);
-    w->UD_vfpcu->setPosition(99);
-    w->UD_vfpcu->stepUp();
-    EXPECT_EQ(w->edt_vfpcu->text(), "10");
+    w_->UD_vfpcu->setPosition(11);
+    w_->UD_vfpcu->stepDown();
+    EXPECT_EQ(w_->edt_vfpcu->text(), "1");
+    EXPECT_EQ(w_->changed_flags[2], 1);
+    w_->UD_vfpcu->setPosition(99);
+    w_->UD_vfpcu->stepUp();
+    EXPECT_EQ(w_->edt_vfpcu->text(), "10");
 
     // The factor's up-down writes the shortest text and asks below the recommended range.
-    w->UD_vfPHF->setPosition(91);
-    w->UD_vfPHF->stepDown();
-    EXPECT_EQ(w->edt_vfPHF->text(), "0.9");
-    EXPECT_FALSE(w->edt_vfPHF->Modified());
-    EXPECT_EQ(w->changed_flags[0], 1);
-    w->UD_vfPHF->setPosition(26);
-    env.messages.boxes.clear();
-    env.messages.script = {Answer::No};
-    w->UD_vfPHF->stepDown();
-    ASSERT_EQ(env.messages.boxes.size(), 1u);
-    EXPECT_EQ(w->edt_vfPHF->text(), "0.90");
-    EXPECT_EQ(w->UD_vfPHF->Position(), 90);
+    w_->UD_vfPHF->setPosition(91);
+    w_->UD_vfPHF->stepDown();
+    EXPECT_EQ(w_->edt_vfPHF->text(), "0.9");
+    EXPECT_FALSE(w_->edt_vfPHF->Modified());
+    EXPECT_EQ(w_->changed_flags[0], 1);
+    w_->UD_vfPHF->setPosition(26);
+    env_.messages.boxes.clear();
+    env_.messages.script = {Answer::No};
+    w_->UD_vfPHF->stepDown();
+    ASSERT_EQ(env_.messages.boxes.size(), 1u);
+    EXPECT_EQ(w_->edt_vfPHF->text(), "0.90");
+    EXPECT_EQ(w_->UD_vfPHF->Position(), 90);
 }
 
 TEST_F(OnRampFieldsTest, EnglishCrossChecksBetweenMainLineAndRamp) {
     begin(Edition::English);
     // The ramp's flows as a project file brings them.
-    w->medt_vrflow->setText("800");
-    w->medt_vrp15->setText("889");
-    typeAndEnter(w->medt_fflow, "500");
+    w_->medt_vrflow->setText("800");
+    w_->medt_vrp15->setText("889");
+    typeAndEnter(w_->medt_fflow, "500");
     ASSERT_EQ(boxTexts(), QStringList{"Mainlane Flow Rate must be higher than Ramp Flow Rate!"});
-    EXPECT_EQ(env.messages.boxes[0].caption, "Warning");
-    EXPECT_EQ(w->medt_fflow->text(), "800");
-    EXPECT_EQ(w->medt_vfp15->text(), w->medt_vrp15->text());
+    EXPECT_EQ(env_.messages.boxes[0].caption, "Warning");
+    EXPECT_EQ(w_->medt_fflow->text(), "800");
+    EXPECT_EQ(w_->medt_vfp15->text(), w_->medt_vrp15->text());
 
-    env.messages.boxes.clear();
-    typeAndEnter(w->medt_fflow, "800");
-    EXPECT_TRUE(env.messages.boxes.empty());
+    env_.messages.boxes.clear();
+    typeAndEnter(w_->medt_fflow, "800");
+    EXPECT_TRUE(env_.messages.boxes.empty());
 
     // A ramp factor that would raise the ramp's rate above the main line's clears the ramp.
-    env.messages.script = {Answer::Yes};
-    typeAndEnter(w->edt_vrPHF, "0.5");
+    env_.messages.script = {Answer::Yes};
+    typeAndEnter(w_->edt_vrPHF, "0.5");
     EXPECT_EQ(boxTexts().last(), "Peak-15min Flow Rate in Mainlane must be higher than in Ramp!");
-    EXPECT_EQ(w->medt_vrflow->text(), "0");
-    EXPECT_EQ(w->medt_vrp15->text(), "0");
-    EXPECT_EQ(w->edt_vrPHF->text(), "0.9");
-    EXPECT_EQ(w->UD_vrPHF->Position(), 90);
+    EXPECT_EQ(w_->medt_vrflow->text(), "0");
+    EXPECT_EQ(w_->medt_vrp15->text(), "0");
+    EXPECT_EQ(w_->edt_vrPHF->text(), "0.9");
+    EXPECT_EQ(w_->UD_vrPHF->Position(), 90);
 }
 
 TEST_F(OnRampFieldsTest, TailsInAutomaticAndManualMode) {
     begin();
-    typeAndEnter(w->medt_vfp15, "3000");
-    typeAndEnter(w->medt_vrp15, "800");
-    EXPECT_EQ(w->lab_check->text(), "1948");
+    typeAndEnter(w_->medt_vfp15, "3000");
+    typeAndEnter(w_->medt_vrp15, "800");
+    EXPECT_EQ(w_->lab_check->text(), "1948");
 
-    w->M_Auto->trigger();
-    env.messages.boxes.clear();
-    typeAndEnter(w->medt_vfp15, "1000");
-    EXPECT_EQ(w->lab_check->text(), "1948") << "manual mode keeps the last results";
-    QFile report(w->report_path);
+    w_->M_Auto->trigger();
+    env_.messages.boxes.clear();
+    typeAndEnter(w_->medt_vfp15, "1000");
+    EXPECT_EQ(w_->lab_check->text(), "1948") << "manual mode keeps the last results";
+    QFile report(w_->report_path);
     ASSERT_TRUE(report.open(QIODevice::ReadOnly));
     EXPECT_TRUE(report.readAll().contains("1000  vph"));
 
     // A combo change marks the design changed and, in manual mode, only rewrites the report.
-    w->cbo_lev->setCurrentIndex(0);
-    emit w->cbo_lev->activated(0);
-    EXPECT_EQ(w->design_changed, 1);
-    EXPECT_EQ(w->lab_check->text(), "1948");
+    w_->cbo_lev->setCurrentIndex(0);
+    emit w_->cbo_lev->activated(0);
+    EXPECT_EQ(w_->design_changed, 1);
+    EXPECT_EQ(w_->lab_check->text(), "1948");
 }
 
 TEST_F(OnRampFieldsTest, EnterWithoutAChangeDoesNothingAndF1OpensTheFieldsHelp) {
     begin();
     platform::ScopedRecordingHelp help;
-    w->medt_fflow->setFocus();
-    QTest::keyClick(w->medt_fflow, Qt::Key_Return);
-    EXPECT_EQ(w->dirty, 0);
-    QTest::keyClick(w->edt_vfPHF, Qt::Key_F1);
-    QTest::keyClick(w->edt_vfpcu, Qt::Key_F1);
+    w_->medt_fflow->setFocus();
+    QTest::keyClick(w_->medt_fflow, Qt::Key_Return);
+    EXPECT_EQ(w_->dirty, 0);
+    QTest::keyClick(w_->edt_vfPHF, Qt::Key_F1);
+    QTest::keyClick(w_->edt_vfpcu, Qt::Key_F1);
     ASSERT_EQ(help.requests.size(), 2u);
     EXPECT_EQ(help.requests[0].contextId, 10071);
     EXPECT_EQ(help.requests[1].contextId, 10066);
-    EXPECT_TRUE(env.messages.boxes.empty());
+    EXPECT_TRUE(env_.messages.boxes.empty());
 }
 
 // What the editions have beside their words: the level tabs' name, the lanes' up-down hint, the
@@ -373,14 +373,14 @@ TEST_F(OnRampFieldsTest, EditionsDifferInTabsNameHintsLevelCaptionAndHelpTopics)
         SCOPED_TRACE(c.tabsName);
         begin(c.edition);
         platform::ScopedRecordingHelp help;
-        EXPECT_EQ(w->page_los->objectName(), c.tabsName);
-        EXPECT_EQ(w->UD_lannum->toolTip(), c.lanesUpDownHint);
+        EXPECT_EQ(w_->page_los->objectName(), c.tabsName);
+        EXPECT_EQ(w_->UD_lannum->toolTip(), c.lanesUpDownHint);
         QStringList levelCaptions;
-        for (QLabel* label : w->gbox_lev->findChildren<QLabel*>())
+        for (QLabel* label : w_->gbox_lev->findChildren<QLabel*>())
             levelCaptions << label->text();
         EXPECT_EQ(levelCaptions, c.levelCaptions);
-        QWidget* inputs[] = {w->cbo_limit, w->edt_vrPHF, w->medt_vrp15, w->edt_compan,
-                             w->DateTimePicker};
+        QWidget* inputs[] = {w_->cbo_limit, w_->edt_vrPHF, w_->medt_vrp15, w_->edt_compan,
+                             w_->DateTimePicker};
         for (QWidget* input : inputs)
             QTest::keyClick(input, Qt::Key_F1);
         std::vector<int> topics;
@@ -392,41 +392,41 @@ TEST_F(OnRampFieldsTest, EditionsDifferInTabsNameHintsLevelCaptionAndHelpTopics)
 
 TEST_F(OnRampFieldsTest, LeavingAChangedFieldWithTabCommitsIt) {
     begin();
-    w->edt_lannum->setFocus();
-    w->edt_lannum->selectAll();
-    QTest::keyClicks(w->edt_lannum, "3");
-    QTest::keyClick(w->edt_lannum, Qt::Key_Tab);
-    EXPECT_EQ(w->edt_small_percent->text(), "43");
-    EXPECT_EQ(w->dirty, 1);
+    w_->edt_lannum->setFocus();
+    w_->edt_lannum->selectAll();
+    QTest::keyClicks(w_->edt_lannum, "3");
+    QTest::keyClick(w_->edt_lannum, Qt::Key_Tab);
+    EXPECT_EQ(w_->edt_small_percent->text(), "43");
+    EXPECT_EQ(w_->dirty, 1);
 }
 
 TEST_F(OnRampFieldsTest, EditingCommandsActOnTheActiveWindowsEdits) {
     begin();
-    w->edt_anaman->setFocus();
-    QTest::keyClicks(w->edt_anaman, "Lin");
-    w->edt_anayear->setFocus();
-    QTest::keyClicks(w->edt_anayear, "2030");
-    frame->EditUndo();
-    EXPECT_EQ(w->edt_anaman->text(), "");
-    EXPECT_EQ(w->edt_anayear->text(), "");
-    EXPECT_FALSE(frame->sbtn_undo->isEnabled());
+    w_->edt_anaman->setFocus();
+    QTest::keyClicks(w_->edt_anaman, "Lin");
+    w_->edt_anayear->setFocus();
+    QTest::keyClicks(w_->edt_anayear, "2030");
+    frame_->EditUndo();
+    EXPECT_EQ(w_->edt_anaman->text(), "");
+    EXPECT_EQ(w_->edt_anayear->text(), "");
+    EXPECT_FALSE(frame_->sbtn_undo->isEnabled());
 
-    w->edt_anaman->setText("Chen");
-    w->edt_anaman->setFocus();
-    w->edt_anaman->selectAll();
-    frame->EditCut();
+    w_->edt_anaman->setText("Chen");
+    w_->edt_anaman->setFocus();
+    w_->edt_anaman->selectAll();
+    frame_->EditCut();
     EXPECT_EQ(QApplication::clipboard()->text(), "Chen");
-    EXPECT_EQ(w->edt_anaman->text(), "");
-    EXPECT_TRUE(w->edt_anaman->Modified());
+    EXPECT_EQ(w_->edt_anaman->text(), "");
+    EXPECT_TRUE(w_->edt_anaman->Modified());
 
-    w->edt_compan->setFocus();
-    frame->EditPaste();
-    EXPECT_EQ(w->edt_compan->text(), "Chen");
-    EXPECT_FALSE(frame->sbtn_copy->isEnabled());
+    w_->edt_compan->setFocus();
+    frame_->EditPaste();
+    EXPECT_EQ(w_->edt_compan->text(), "Chen");
+    EXPECT_FALSE(frame_->sbtn_copy->isEnabled());
 
     // With the focus on a combo box the commands find no edit.
-    w->cbo_lev->setFocus();
+    w_->cbo_lev->setFocus();
     QApplication::clipboard()->setText("x");
-    frame->EditCut();
+    frame_->EditCut();
     EXPECT_EQ(QApplication::clipboard()->text(), "x");
 }

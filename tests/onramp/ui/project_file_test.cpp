@@ -2,11 +2,11 @@
 // recording file-dialog service.
 #include "app/core/ProjectFile.h"
 #include "app/ui/SttForm.h"
-#include "platform/codepage.h"
-#include "platform/conversion_error.h"
-#include "platform/edit.h"
-#include "platform/file_dialogs.h"
-#include "platform/updown.h"
+#include "platform/CodePage.h"
+#include "platform/ConversionError.h"
+#include "platform/Edit.h"
+#include "platform/FileDialogs.h"
+#include "platform/UpDown.h"
 #include "support/FullDisk.h"
 #include "support/OddFiles.h"
 #include "support/OnRampFixture.h"
@@ -42,8 +42,8 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
     }
-    TChiForm* activeCase() { return qobject_cast<TChiForm*>(frame->activeAnalysisWindow()); }
-    QString path(const QString& name) { return env.sandbox.work() + "/" + name; }
+    TChiForm* activeCase() { return qobject_cast<TChiForm*>(frame_->activeAnalysisWindow()); }
+    QString path(const QString& name) { return env_.sandbox.work() + "/" + name; }
 };
 
 } // namespace
@@ -51,9 +51,9 @@ protected:
 TEST_F(ProjectFileTest, ANewCaseIsSavedLineByLine) {
     start();
     TChiForm* w = open("RAMP1");
-    dialogs.answers = {path("case.KEB")};
-    EXPECT_TRUE(frame->FileSave());
-    EXPECT_EQ(dialogs.presets, std::vector<QString>{"RAMP1.KEB"});
+    dialogs_.answers = {path("case.KEB")};
+    EXPECT_TRUE(frame_->FileSave());
+    EXPECT_EQ(dialogs_.presets, std::vector<QString>{"RAMP1.KEB"});
     const QStringList lines = linesOf(path("case.KEB"));
     ASSERT_EQ(lines.size(), 43);
     EXPECT_EQ(lines[0], "0");
@@ -70,12 +70,12 @@ TEST_F(ProjectFileTest, ANewCaseIsSavedLineByLine) {
     EXPECT_EQ(w->windowTitle(), path("case.KEB"));
     EXPECT_EQ(w->display_name, path("case.KEB"));
     EXPECT_EQ(w->dirty, 0);
-    EXPECT_FALSE(frame->sbtn_save->isEnabled());
+    EXPECT_FALSE(frame_->sbtn_save->isEnabled());
 
     // Saving again goes to the same file without asking.
     w->medt_vfp15->setText("3000");
-    EXPECT_TRUE(frame->FileSave());
-    EXPECT_EQ(dialogs.presets.size(), 1u);
+    EXPECT_TRUE(frame_->FileSave());
+    EXPECT_EQ(dialogs_.presets.size(), 1u);
     EXPECT_EQ(linesOf(path("case.KEB"))[16], "3000");
 }
 
@@ -83,46 +83,46 @@ TEST_F(ProjectFileTest, RequiredInputsAndACancelledDialog) {
     start();
     TChiForm* w = open("RAMP1");
     w->edt_rate->setText("");
-    EXPECT_FALSE(frame->FileSave());
-    ASSERT_EQ(env.messages.boxes.size(), 1u);
-    EXPECT_EQ(env.messages.boxes[0].text, "請輸入數值");
-    EXPECT_EQ(env.messages.boxes[0].caption, "警告訊息視窗");
-    EXPECT_TRUE(dialogs.presets.empty());
+    EXPECT_FALSE(frame_->FileSave());
+    ASSERT_EQ(env_.messages.boxes.size(), 1u);
+    EXPECT_EQ(env_.messages.boxes[0].text, "請輸入數值");
+    EXPECT_EQ(env_.messages.boxes[0].caption, "警告訊息視窗");
+    EXPECT_TRUE(dialogs_.presets.empty());
 
     w->edt_rate->setText("85");
-    EXPECT_FALSE(frame->FileSave()); // the dialog is cancelled: no answer scripted
+    EXPECT_FALSE(frame_->FileSave()); // the dialog is cancelled: no answer scripted
     EXPECT_EQ(w->dirty, 1);
     EXPECT_EQ(w->file_path, "");
 
     setEdition(Edition::English);
     w->edt_rate->setText("");
-    frame->FileSaveAs();
-    EXPECT_EQ(env.messages.boxes.back().text, "Please enter value!");
-    frame->FileSave();
-    EXPECT_EQ(env.messages.boxes.back().text, "Please input value!");
+    frame_->FileSaveAs();
+    EXPECT_EQ(env_.messages.boxes.back().text, "Please enter value!");
+    frame_->FileSave();
+    EXPECT_EQ(env_.messages.boxes.back().text, "Please input value!");
 }
 
 TEST_F(ProjectFileTest, TheSaveDialogStartsBesideTheCaseElseWhereAFileWasLastChosen) {
     start();
-    const QString home = env.sandbox.root();
+    const QString home = env_.sandbox.root();
     const QString cases = home + "/cases";
     const QString other = home + "/other";
     QDir().mkpath(cases);
     QDir().mkpath(other);
     TChiForm* first = open("RAMP1");
-    frame->FileSaveAs(); // cancelled: no file chosen yet in this run
-    dialogs.answers = {cases + "/first.KEB"};
-    frame->FileSaveAs();
+    frame_->FileSaveAs(); // cancelled: no file chosen yet in this run
+    dialogs_.answers = {cases + "/first.KEB"};
+    frame_->FileSaveAs();
     ASSERT_TRUE(QFile::copy(cases + "/first.KEB", other + "/opened.KEB"));
-    dialogs.answers = {other + "/opened.KEB"};
-    frame->FileOpen();
-    frame->FileSaveAs(); // the opened case, whose caption is its bare file name
-    frame->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
-    frame->FileSaveAs(); // a saved case, while a file was chosen elsewhere since
+    dialogs_.answers = {other + "/opened.KEB"};
+    frame_->FileOpen();
+    frame_->FileSaveAs(); // the opened case, whose caption is its bare file name
+    frame_->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
+    frame_->FileSaveAs(); // a saved case, while a file was chosen elsewhere since
     open("RAMP2");
-    frame->FileSaveAs();
-    EXPECT_EQ(dialogs.saveStartFolders, (std::vector<QString>{home, home, other, cases, other}));
-    EXPECT_EQ(dialogs.presets[3], "opened.KEB.KEB");
+    frame_->FileSaveAs();
+    EXPECT_EQ(dialogs_.saveStartFolders, (std::vector<QString>{home, home, other, cases, other}));
+    EXPECT_EQ(dialogs_.presets[3], "opened.KEB.KEB");
 }
 
 TEST_F(ProjectFileTest, ASavedCaseOpensAsItWasSavedAndClean) {
@@ -140,16 +140,16 @@ TEST_F(ProjectFileTest, ASavedCaseOpensAsItWasSavedAndClean) {
     w->cbo_lev->setCurrentIndex(3);
     w->cbo_limit->setCurrentIndex(0);
     w->Calculate();
-    dialogs.answers = {path("case.KEB")};
-    ASSERT_TRUE(frame->FileSave());
+    dialogs_.answers = {path("case.KEB")};
+    ASSERT_TRUE(frame_->FileSave());
 
-    frame->is_opening = 1;
-    ASSERT_TRUE(frame->OpenProjectFile(path("case.KEB")));
+    frame_->is_opening = 1;
+    ASSERT_TRUE(frame_->OpenProjectFile(path("case.KEB")));
     TChiForm* opened = activeCase();
     ASSERT_NE(opened, w);
     EXPECT_EQ(opened->windowTitle(), "case.KEB");
     EXPECT_EQ(opened->file_path, path("case.KEB"));
-    EXPECT_EQ(frame->last_file_name, "case.KEB");
+    EXPECT_EQ(frame_->last_file_name, "case.KEB");
     EXPECT_EQ(opened->panel_title->text(), "AB");
     EXPECT_EQ(opened->edt_anaman->text(), "王小明");
     EXPECT_EQ(opened->edt_compan->text(), "");
@@ -161,20 +161,20 @@ TEST_F(ProjectFileTest, ASavedCaseOpensAsItWasSavedAndClean) {
     EXPECT_EQ(opened->cbo_limit->currentText(), "80");
     EXPECT_EQ(opened->lab_check->text(), w->lab_check->text());
     EXPECT_EQ(opened->lab_levshow->text(), w->lab_levshow->text());
-    EXPECT_FALSE(frame->sbtn_save->isEnabled());
+    EXPECT_FALSE(frame_->sbtn_save->isEnabled());
     for (platform::Edit* edit : opened->editingEdits())
         EXPECT_FALSE(edit->Modified()) << edit->objectName().toStdString();
     // Nothing changed, so it closes without a question.
-    env.messages.boxes.clear();
+    env_.messages.boxes.clear();
     EXPECT_TRUE(closeWindow(opened));
-    EXPECT_TRUE(env.messages.boxes.empty());
+    EXPECT_TRUE(env_.messages.boxes.empty());
 }
 
 TEST_F(ProjectFileTest, ReadingTakesTokensWhateverTheLines) {
     start();
     TChiForm* w = open("RAMP1");
-    dialogs.answers = {path("case.KEB")};
-    ASSERT_TRUE(frame->FileSave());
+    dialogs_.answers = {path("case.KEB")};
+    ASSERT_TRUE(frame_->FileSave());
     QFile saved(path("case.KEB"));
     saved.open(QIODevice::ReadOnly);
     QList<QByteArray> tokens = saved.readAll().simplified().split(' ');
@@ -185,7 +185,7 @@ TEST_F(ProjectFileTest, ReadingTakesTokensWhateverTheLines) {
     rewrapped.open(QIODevice::WriteOnly);
     rewrapped.write(tokens.mid(0, 20).join("   ") + "\n\n" + tokens.mid(20).join("\t"));
     rewrapped.close();
-    ASSERT_TRUE(frame->OpenProjectFile(path("wrapped.KEB")));
+    ASSERT_TRUE(frame_->OpenProjectFile(path("wrapped.KEB")));
     TChiForm* opened = activeCase();
     EXPECT_EQ(opened->edt_vffp->text(), "1.0");
     EXPECT_EQ(opened->UD_vfPHF->Position(), 55);
@@ -195,26 +195,26 @@ TEST_F(ProjectFileTest, ReadingTakesTokensWhateverTheLines) {
 TEST_F(ProjectFileTest, OpenRefusalsAndOtherKinds) {
     start();
     // The off-ramp window does not exist yet: its files open nothing and say nothing.
-    env.sandbox.write("work/one.KEB", "1\r\nwhatever\r\n");
-    EXPECT_TRUE(frame->OpenProjectFile(path("one.KEB")));
-    EXPECT_EQ(frame->MDIChildCount(), 0);
-    EXPECT_TRUE(env.messages.boxes.empty());
+    env_.sandbox.write("work/one.KEB", "1\r\nwhatever\r\n");
+    EXPECT_TRUE(frame_->OpenProjectFile(path("one.KEB")));
+    EXPECT_EQ(frame_->MDIChildCount(), 0);
+    EXPECT_TRUE(env_.messages.boxes.empty());
 
-    EXPECT_FALSE(frame->OpenProjectFile(path("missing.KEB")));
-    ASSERT_EQ(env.messages.boxes.size(), 1u);
-    EXPECT_EQ(env.messages.boxes[0].text, "檔案不存在，無法開啟");
-    EXPECT_EQ(env.messages.beeps, std::vector{platform::Beep::Stop});
+    EXPECT_FALSE(frame_->OpenProjectFile(path("missing.KEB")));
+    ASSERT_EQ(env_.messages.boxes.size(), 1u);
+    EXPECT_EQ(env_.messages.boxes[0].text, "檔案不存在，無法開啟");
+    EXPECT_EQ(env_.messages.beeps, std::vector{platform::Beep::Stop});
 
     TStartForm startDialog;
-    env.sandbox.write("work/case.keb", "0");
-    dialogs.answers = {path("case.keb")};
+    env_.sandbox.write("work/case.keb", "0");
+    dialogs_.answers = {path("case.keb")};
     startDialog.open_ok = 1;
-    frame->FileOpen();
-    EXPECT_EQ(env.messages.boxes.back().text, "檔案格式錯誤，無法開啟");
+    frame_->FileOpen();
+    EXPECT_EQ(env_.messages.boxes.back().text, "檔案格式錯誤，無法開啟");
     EXPECT_EQ(startDialog.open_ok, 0);
-    EXPECT_EQ(frame->is_opening, 1);
+    EXPECT_EQ(frame_->is_opening, 1);
     startDialog.open_ok = 1;
-    frame->FileOpen(); // cancelled
+    frame_->FileOpen(); // cancelled
     EXPECT_EQ(startDialog.open_ok, 0);
 }
 
@@ -222,8 +222,8 @@ TEST_F(ProjectFileTest, TheClosePromptSavesOnYes) {
     start();
     TChiForm* w = open("RAMP1");
     w->design_changed = 1;
-    env.messages.script = {Answer::Yes};
-    dialogs.answers = {path("kept.KEB")};
+    env_.messages.script = {Answer::Yes};
+    dialogs_.answers = {path("kept.KEB")};
     EXPECT_TRUE(closeWindow(w));
     EXPECT_TRUE(QFile::exists(path("kept.KEB")));
 }
@@ -232,12 +232,12 @@ TEST_F(ProjectFileTest, AFailedWriteIsReportedAndKeepsTheCaseUnsaved) {
     start();
     TChiForm* w = open("RAMP1");
     w->design_changed = 1;
-    env.messages.script = {Answer::Yes};
-    dialogs.answers = {path("no/such/folder/case.KEB")};
+    env_.messages.script = {Answer::Yes};
+    dialogs_.answers = {path("no/such/folder/case.KEB")};
     EXPECT_FALSE(closeWindow(w));
-    ASSERT_EQ(env.messages.boxes.size(), 2u);
-    EXPECT_EQ(env.messages.boxes[1].icon, platform::Icon::Stop);
-    EXPECT_TRUE(env.messages.boxes[1].text.startsWith("專案檔無法寫入"));
+    ASSERT_EQ(env_.messages.boxes.size(), 2u);
+    EXPECT_EQ(env_.messages.boxes[1].icon, platform::Icon::Stop);
+    EXPECT_TRUE(env_.messages.boxes[1].text.startsWith("專案檔無法寫入"));
     EXPECT_EQ(w->dirty, 1);
 }
 
@@ -260,52 +260,52 @@ TEST_F(ProjectFileTest, ASaveOnAFullDiskKeepsTheOldFileNameAndState) {
         const QString target = path("target.KEB");
         QFile::remove(target);
         if (c.targetExists)
-            env.sandbox.write("work/target.KEB", oldBytes);
+            env_.sandbox.write("work/target.KEB", oldBytes);
         if (c.command == Save) {
             w->file_path = target;
             w->setWindowTitle("target.KEB");
         }
         const QString pathBefore = w->file_path;
         const QString captionBefore = w->windowTitle();
-        const RecentList recentBefore = frame->file_history;
+        const RecentList recentBefore = frame_->file_history;
         w->MarkDirty();
-        env.messages.boxes.clear();
-        env.messages.beeps.clear();
+        env_.messages.boxes.clear();
+        env_.messages.beeps.clear();
         {
             ScopedFullDisk fullDisk;
             if (c.command == Save) {
-                EXPECT_FALSE(frame->FileSave());
+                EXPECT_FALSE(frame_->FileSave());
             } else {
-                dialogs.answers = {target};
-                frame->FileSaveAs();
+                dialogs_.answers = {target};
+                frame_->FileSaveAs();
             }
         }
         if (c.targetExists)
             EXPECT_EQ(bytesOf(target), oldBytes);
         else
             EXPECT_FALSE(QFile::exists(target));
-        EXPECT_EQ(QDir(env.sandbox.work()).entryList({"target.KEB*"}, QDir::Files).size(),
+        EXPECT_EQ(QDir(env_.sandbox.work()).entryList({"target.KEB*"}, QDir::Files).size(),
                   c.targetExists ? 1 : 0)
             << "no temporary file is left";
-        EXPECT_EQ(env.messages.beeps, std::vector{platform::Beep::Stop});
-        ASSERT_EQ(env.messages.boxes.size(), 1u);
-        EXPECT_EQ(env.messages.boxes[0].icon, platform::Icon::Stop);
-        EXPECT_EQ(env.messages.boxes[0].caption, "錯誤訊息視窗");
-        EXPECT_EQ(env.messages.boxes[0].text, "專案檔無法寫入：\n" + target);
+        EXPECT_EQ(env_.messages.beeps, std::vector{platform::Beep::Stop});
+        ASSERT_EQ(env_.messages.boxes.size(), 1u);
+        EXPECT_EQ(env_.messages.boxes[0].icon, platform::Icon::Stop);
+        EXPECT_EQ(env_.messages.boxes[0].caption, "錯誤訊息視窗");
+        EXPECT_EQ(env_.messages.boxes[0].text, "專案檔無法寫入：\n" + target);
         EXPECT_EQ(w->dirty, 1);
-        EXPECT_TRUE(frame->sbtn_save->isEnabled());
-        EXPECT_TRUE(frame->FileSaveItem->isEnabled());
+        EXPECT_TRUE(frame_->sbtn_save->isEnabled());
+        EXPECT_TRUE(frame_->FileSaveItem->isEnabled());
         EXPECT_EQ(w->file_path, pathBefore);
         EXPECT_EQ(w->windowTitle(), captionBefore);
-        EXPECT_EQ(frame->file_history, recentBefore);
+        EXPECT_EQ(frame_->file_history, recentBefore);
     }
 }
 
 TEST_F(ProjectFileTest, AFileThatIsNoCaseOpensNothingAndIsNoRecentProject) {
     start();
     open("RAMP1");
-    dialogs.answers = {path("good.KEB")};
-    ASSERT_TRUE(frame->FileSave());
+    dialogs_.answers = {path("good.KEB")};
+    ASSERT_TRUE(frame_->FileSave());
     const QList<QByteArray> good = bytesOf(path("good.KEB")).simplified().split(' ');
     ASSERT_EQ(good.size(), 43);
     const auto with = [&](int token, const QByteArray& text) {
@@ -332,21 +332,21 @@ TEST_F(ProjectFileTest, AFileThatIsNoCaseOpensNothingAndIsNoRecentProject) {
         start(edition);
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (edition == Edition::English ? " (en)" : ""));
-            env.sandbox.write("work/bad.KEB", c.bytes);
-            const RecentList recentBefore = frame->file_history;
-            env.messages.boxes.clear();
-            env.messages.beeps.clear();
+            env_.sandbox.write("work/bad.KEB", c.bytes);
+            const RecentList recentBefore = frame_->file_history;
+            env_.messages.boxes.clear();
+            env_.messages.beeps.clear();
             TStartForm startDialog;
             startDialog.open_ok = 1;
-            dialogs.answers = {path("bad.KEB")};
-            frame->FileOpen();
-            EXPECT_EQ(frame->MDIChildCount(), 0);
+            dialogs_.answers = {path("bad.KEB")};
+            frame_->FileOpen();
+            EXPECT_EQ(frame_->MDIChildCount(), 0);
             EXPECT_EQ(startDialog.open_ok, 0);
-            EXPECT_EQ(frame->file_history, recentBefore);
+            EXPECT_EQ(frame_->file_history, recentBefore);
             EXPECT_EQ(bytesOf(path("bad.KEB")), c.bytes);
-            EXPECT_EQ(env.messages.beeps, std::vector{platform::Beep::Stop});
-            ASSERT_EQ(env.messages.boxes.size(), 1u);
-            const auto& box = env.messages.boxes[0];
+            EXPECT_EQ(env_.messages.beeps, std::vector{platform::Beep::Stop});
+            ASSERT_EQ(env_.messages.boxes.size(), 1u);
+            const auto& box = env_.messages.boxes[0];
             EXPECT_EQ(box.icon, platform::Icon::Stop);
             if (edition == Edition::English) {
                 EXPECT_EQ(box.text, "Can't find file or File is unknown type!");
@@ -366,14 +366,14 @@ TEST_F(ProjectFileTest, WhatIsNoSmallFileIsRefusedAtOnce) {
     makeGigabyteFile(path("huge.KEB"), "0\r\n");
     for (const char* name : {"fifo.KEB", "x.KEB", "huge.KEB"}) {
         SCOPED_TRACE(name);
-        env.messages.boxes.clear();
+        env_.messages.boxes.clear();
         QElapsedTimer timer;
         timer.start();
-        EXPECT_FALSE(frame->OpenProjectFile(path(name)));
+        EXPECT_FALSE(frame_->OpenProjectFile(path(name)));
         EXPECT_LT(timer.elapsed(), 2000);
-        EXPECT_EQ(frame->MDIChildCount(), 0);
-        ASSERT_EQ(env.messages.boxes.size(), 1u);
-        EXPECT_EQ(env.messages.boxes[0].text, "檔案格式錯誤，無法開啟");
+        EXPECT_EQ(frame_->MDIChildCount(), 0);
+        ASSERT_EQ(env_.messages.boxes.size(), 1u);
+        EXPECT_EQ(env_.messages.boxes[0].text, "檔案格式錯誤，無法開啟");
     }
 }
 
@@ -382,27 +382,27 @@ TEST_F(ProjectFileTest, ALonePointOrAControlCharacterNeverReachesAFile) {
     TChiForm* w = open("RAMP1");
     w->edt_anaman->setText("Li\vn\f");
     w->medt_vfp15->setText(".");
-    dialogs.answers = {path("case.KEB")};
-    EXPECT_FALSE(frame->FileSave());
-    ASSERT_EQ(env.messages.boxes.size(), 1u);
-    EXPECT_EQ(env.messages.boxes[0].text, "輸入主線尖峰15分鐘流率");
-    EXPECT_EQ(env.messages.boxes[0].caption, "警告訊息視窗");
-    EXPECT_EQ(env.messages.beeps, std::vector{platform::Beep::Exclamation});
-    EXPECT_TRUE(dialogs.presets.empty());
+    dialogs_.answers = {path("case.KEB")};
+    EXPECT_FALSE(frame_->FileSave());
+    ASSERT_EQ(env_.messages.boxes.size(), 1u);
+    EXPECT_EQ(env_.messages.boxes[0].text, "輸入主線尖峰15分鐘流率");
+    EXPECT_EQ(env_.messages.boxes[0].caption, "警告訊息視窗");
+    EXPECT_EQ(env_.messages.beeps, std::vector{platform::Beep::Exclamation});
+    EXPECT_TRUE(dialogs_.presets.empty());
     EXPECT_FALSE(QFile::exists(path("case.KEB")));
 
     // A point still being typed is checked as leaving the field would check it: the save ends.
     w->medt_vfp15->setText("0");
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get(), kPatienceMs));
+    frame_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get(), kPatienceMs));
     w->edt_vffw->setFocus();
     w->edt_vffw->selectAll();
     QTest::keyClicks(w->edt_vffw, ".");
     ASSERT_EQ(QApplication::focusWidget(), w->edt_vffw);
-    EXPECT_THROW(frame->FileSave(), platform::ConversionError);
+    EXPECT_THROW(frame_->FileSave(), platform::ConversionError);
     EXPECT_FALSE(QFile::exists(path("case.KEB")));
 
     w->edt_vffw->setText("1.0");
-    EXPECT_TRUE(frame->FileSave());
+    EXPECT_TRUE(frame_->FileSave());
     EXPECT_EQ(linesOf(path("case.KEB"))[2], "Lin");
 }

@@ -1,6 +1,6 @@
-#include "platform/updown.h"
+#include "platform/UpDown.h"
 
-#include "platform/edit.h"
+#include "platform/Edit.h"
 
 #include <QKeyEvent>
 #include <QToolButton>

@@ -1,6 +1,6 @@
 #pragma once
 // The boundary that keeps exceptions out of the event loop.
-#include "platform/conversion_error.h"
+#include "platform/ConversionError.h"
 
 #include <QString>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "platform/status_panel.h"
+#include "platform/StatusPanel.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -12,14 +12,14 @@ const QString kEllipsis = QString(QChar(0x2026));
 }
 
 StatusPanel::StatusPanel(int preferredWidth, QWidget* parent)
-    : QLabel(parent), preferred_width(preferredWidth) {
+    : QLabel(parent), preferredWidth_(preferredWidth) {
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 QSize StatusPanel::sizeHint() const {
-    return {std::max(preferred_width, widthFor(text())), QLabel::sizeHint().height()};
+    return {std::max(preferredWidth_, widthFor(text())), QLabel::sizeHint().height()};
 }
 
 // An ellipsis at least, so that a panel never vanishes altogether.

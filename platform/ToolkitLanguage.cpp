@@ -1,4 +1,4 @@
-#include "platform/toolkit_language.h"
+#include "platform/ToolkitLanguage.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,6 +1,6 @@
-#include "platform/single_instance.h"
+#include "platform/SingleInstance.h"
 
-#include "platform/files.h"
+#include "platform/Files.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -18,7 +18,7 @@
 namespace platform {
 namespace {
 
-const QByteArray activateLine = "activate\n";
+const QByteArray kActivateLine = "activate\n";
 
 // Titles hold Chinese characters and '-'; hex keeps the file names portable and unambiguous.
 QByteArray fileKey(const QString& title) {
@@ -46,7 +46,7 @@ void askToActivate(const QString& socketPath) {
     socket.connectToServer(socketPath);
     if (!socket.waitForConnected(int(deadline.remainingTime())))
         return;
-    socket.write(activateLine);
+    socket.write(kActivateLine);
     socket.flush();
     socket.waitForBytesWritten(int(deadline.remainingTime()));
 }
@@ -115,7 +115,7 @@ void SingleInstance::listen(const QString& socketPath) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
                 while (socket->canReadLine())
-                    if (socket->readLine() == activateLine)
+                    if (socket->readLine() == kActivateLine)
                         emit activationRequested();
             });
         }

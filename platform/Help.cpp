@@ -1,8 +1,8 @@
-#include "platform/help.h"
+#include "platform/Help.h"
 
-#include "platform/service_slot.h"
+#include "platform/ServiceSlot.h"
 
-#include "platform/shell.h"
+#include "platform/Shell.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "platform/conversion_error.h"
+#include "platform/ConversionError.h"
 
 namespace platform {
 

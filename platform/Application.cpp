@@ -1,6 +1,6 @@
-#include "platform/application.h"
+#include "platform/Application.h"
 
-#include "platform/errors.h"
+#include "platform/Errors.h"
 
 #include <QOpenGLContext>
 

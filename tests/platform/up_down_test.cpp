@@ -1,5 +1,5 @@
-#include "platform/edit.h"
-#include "platform/updown.h"
+#include "platform/Edit.h"
+#include "platform/UpDown.h"
 #include "support/Patience.h"
 
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "platform/codepage.h"
+#include "platform/CodePage.h"
 
 #include <bit>
 #include <cerrno>
@@ -15,24 +15,24 @@ constexpr const char* utf16 = std::endian::native == std::endian::little ? "UTF-
 // An iconv descriptor may not be shared between threads, so each thread keeps its own pair.
 class Converter {
 public:
-    Converter(const char* to, const char* from) : cd(iconv_open(to, from)) {
-        if (cd == reinterpret_cast<iconv_t>(-1))
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+        if (cd_ == reinterpret_cast<iconv_t>(-1))
             throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
     }
-    ~Converter() { iconv_close(cd); }
+    ~Converter() { iconv_close(cd_); }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
     // Converts what it can; on a failure returns errno with `in` at the offending input.
     int run(const char*& in, size_t& inLeft, char*& out, size_t& outLeft) {
-        if (iconv(cd, const_cast<char**>(&in), &inLeft, &out, &outLeft) != static_cast<size_t>(-1))
+        if (iconv(cd_, const_cast<char**>(&in), &inLeft, &out, &outLeft) != static_cast<size_t>(-1))
             return 0;
         return errno;
     }
-    void reset() { iconv(cd, nullptr, nullptr, nullptr, nullptr); }
+    void reset() { iconv(cd_, nullptr, nullptr, nullptr, nullptr); }
 
 private:
-    iconv_t cd;
+    iconv_t cd_;
 };
 
 Converter& encoder() {

@@ -1,6 +1,6 @@
-#include "platform/clock.h"
+#include "platform/Clock.h"
 
-#include "platform/service_slot.h"
+#include "platform/ServiceSlot.h"
 
 namespace platform {
 namespace {

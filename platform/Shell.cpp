@@ -1,6 +1,6 @@
-#include "platform/shell.h"
+#include "platform/Shell.h"
 
-#include "platform/service_slot.h"
+#include "platform/ServiceSlot.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "platform/numbers.h"
+#include "platform/Numbers.h"
 
-#include "platform/conversion_error.h"
+#include "platform/ConversionError.h"
 
 #include <algorithm>
 #include <charconv>
@@ -36,7 +36,7 @@ bool isDigit(char c) {
 }
 
 // Beyond this any exponent gives infinity or zero; saturating keeps the sum from overflowing.
-constexpr long long exponentLimit = 1'000'000'000;
+constexpr long long kExponentLimit = 1'000'000'000;
 
 // A number text the class library accepts: [sign] digits [. digits] [e [sign] digits].
 struct DecimalText {
@@ -88,7 +88,7 @@ std::optional<DecimalText> parseDecimal(const QString& text) {
         if (i == s.size() || !isDigit(s[i]))
             return std::nullopt;
         for (; i < s.size() && isDigit(s[i]); ++i)
-            exponent = std::min(exponent * 10 + (s[i] - '0'), exponentLimit);
+            exponent = std::min(exponent * 10 + (s[i] - '0'), kExponentLimit);
         if (negativeExponent)
             exponent = -exponent;
     }

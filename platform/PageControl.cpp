@@ -1,4 +1,4 @@
-#include "platform/page_control.h"
+#include "platform/PageControl.h"
 
 #include <QFontMetrics>
 #include <QStyleOptionTab>
@@ -50,8 +50,8 @@ public:
 
     QString label(int index) const {
         const bool current =
-            index < static_cast<int>(labels.size()) && labels[index].first == tabText(index);
-        return current ? labels[index].second : tabText(index);
+            index < static_cast<int>(labels_.size()) && labels_[index].first == tabText(index);
+        return current ? labels_[index].second : tabText(index);
     }
 
 protected:
@@ -101,7 +101,7 @@ private:
     // even width, and a tab gets more lines only when breaking every title into as many does
     // not make them fit. When nothing fits, the bar scrolls.
     void wrapTo(int width) {
-        labels.clear();
+        labels_.clear();
         int room = width;
         int longest = 0;
         std::vector<int> order;
@@ -120,15 +120,15 @@ private:
             return total <= room;
         };
         for (int lines = 2; !fits() && lines <= longest; ++lines) {
-            labels.clear();
+            labels_.clear();
             for (int i = 0; i < count(); ++i)
-                labels.emplace_back(tabText(i), tabText(i));
+                labels_.emplace_back(tabText(i), tabText(i));
             for (auto i = order.begin(); i != order.end() && !fits(); ++i)
-                labels[*i].second = balanced(tabText(*i), font(), lines);
+                labels_[*i].second = balanced(tabText(*i), font(), lines);
         }
     }
 
-    std::vector<std::pair<QString, QString>> labels; // title, label as shown
+    std::vector<std::pair<QString, QString>> labels_; // title, label as shown
 };
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "platform/file_dialogs.h"
+#include "platform/FileDialogs.h"
 
-#include "platform/service_slot.h"
+#include "platform/ServiceSlot.h"
 
 #include <QApplication>
 #include <QFileDialog>

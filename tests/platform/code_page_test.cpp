@@ -1,4 +1,4 @@
-#include "platform/codepage.h"
+#include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ struct Encodable {
     QByteArray bytes;
 };
 
-const Encodable encodable[] = {
+const Encodable kEncodable[] = {
     {"", ""},
     {"Lane 3: 1530 pcu/h", "Lane 3: 1530 pcu/h"},
     {"標楷體", "\xBC\xD0\xB7\xA2\xC5\xE9"},
@@ -24,7 +24,7 @@ const Encodable encodable[] = {
 };
 
 TEST(CodePage, EncodableTextsRoundTripWithTheirByteLength) {
-    for (const auto& c : encodable) {
+    for (const auto& c : kEncodable) {
         SCOPED_TRACE(c.text.toStdString());
         EXPECT_TRUE(cp950::canEncode(c.text));
         EXPECT_EQ(cp950::encode(c.text), c.bytes);
@@ -72,7 +72,7 @@ TEST(CodePage, ThreadsConvertIndependently) {
     for (int& failed : failures)
         threads.emplace_back([&failed] {
             for (int i = 0; i < 2000; ++i)
-                for (const auto& c : encodable)
+                for (const auto& c : kEncodable)
                     failed += cp950::encode(c.text) != c.bytes || cp950::decode(c.bytes) != c.text;
         });
     for (auto& thread : threads)

@@ -20,7 +20,7 @@ private:
     // The width that shows the given text whole.
     int widthFor(const QString& shown) const;
 
-    int preferred_width;
+    int preferredWidth_;
 };
 
 } // namespace platform

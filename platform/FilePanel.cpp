@@ -1,4 +1,4 @@
-#include "platform/file_panel.h"
+#include "platform/FilePanel.h"
 
 #include <QComboBox>
 #include <QDir>

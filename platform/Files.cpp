@@ -1,4 +1,4 @@
-#include "platform/files.h"
+#include "platform/Files.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "platform/display.h"
+#include "platform/Display.h"
 
-#include "platform/service_slot.h"
+#include "platform/ServiceSlot.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
-#include "platform/browser.h"
+#include "platform/Browser.h"
 
-#include "platform/service_slot.h"
+#include "platform/ServiceSlot.h"
 
 #include <QDir>
 #include <QEventLoop>

@@ -1,6 +1,6 @@
-#include "platform/messages.h"
+#include "platform/Messages.h"
 
-#include "platform/service_slot.h"
+#include "platform/ServiceSlot.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

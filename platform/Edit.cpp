@@ -1,6 +1,6 @@
-#include "platform/edit.h"
+#include "platform/Edit.h"
 
-#include "platform/codepage.h"
+#include "platform/CodePage.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

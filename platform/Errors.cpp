@@ -1,6 +1,6 @@
-#include "platform/errors.h"
+#include "platform/Errors.h"
 
-#include "platform/messages.h"
+#include "platform/Messages.h"
 
 namespace platform {
 namespace {
