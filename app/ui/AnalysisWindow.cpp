@@ -40,10 +40,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 
 namespace {
 
 const QColor kHighlight(192, 220, 192);
+// The room left under the lowest control of the case area.
+constexpr int kDataAreaMargin = 8;
 
 void setBoxColour(QWidget* box, const QColor* colour) {
     box->setAutoFillBackground(colour != nullptr);
@@ -57,16 +60,21 @@ void setBoxColour(QWidget* box, const QColor* colour) {
 
 AnalysisWindow::AnalysisWindow(int kind, int upperHeight, int dataWidth, QWidget* parent)
     : QWidget(parent), Tag(kind) {
-    const AnalysisWindowTexts& texts = forEdition<AnalysisWindowTexts>();
     setAttribute(Qt::WA_DeleteOnClose);
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     split_main = new QSplitter(Qt::Vertical, this);
     split_main->setObjectName("split_main");
     layout->addWidget(split_main, 1);
+    QWidget* upper = buildUpperArea();
+    buildCaseArea(upper, dataWidth);
+    buildReportArea(upperHeight);
+    layout->addWidget(buildStatusBar());
+    buildMenus();
+}
 
+QWidget* AnalysisWindow::buildUpperArea() {
     sbox_main = new QScrollArea(split_main);
     sbox_main->setObjectName("sbox_main");
     sbox_main->setWidgetResizable(true);
@@ -77,10 +85,14 @@ AnalysisWindow::AnalysisWindow(int kind, int upperHeight, int dataWidth, QWidget
     auto* upperLayout = new QHBoxLayout(upper);
     upperLayout->setContentsMargins(0, 0, 0, 0);
     upperLayout->setSpacing(0);
+    upperLayout->addWidget(buildLeftColumn(upper), 1);
+    return upper;
+}
+
+QWidget* AnalysisWindow::buildLeftColumn(QWidget* upper) {
+    const AnalysisWindowTexts& texts = forEdition<AnalysisWindowTexts>();
     auto* left = new QWidget(upper);
     left->setObjectName("left_area");
-    upperLayout->addWidget(left, 1);
-
     lab_fast = new QLabel(texts.lab_fast, left);
     lab_fast->setObjectName("lab_fast");
     lab_fast->setGeometry(8, 8, 81, 18);
@@ -102,6 +114,11 @@ AnalysisWindow::AnalysisWindow(int kind, int upperHeight, int dataWidth, QWidget
     page_los->widget(0)->setObjectName("TabSheet2");
     page_los->addTab(buildLevelTable(false), texts.tabSpeedLos);
     page_los->widget(1)->setObjectName("TabSheet3");
+    page_los->addTab(buildChartTab(), texts.tabChart);
+    return left;
+}
+
+QWidget* AnalysisWindow::buildChartTab() {
     tab_chart = new QWidget;
     tab_chart->setObjectName("tab_chart");
     auto* chartLayout = new QVBoxLayout(tab_chart);
@@ -109,19 +126,28 @@ AnalysisWindow::AnalysisWindow(int kind, int upperHeight, int dataWidth, QWidget
     Chart1 = new platform::LineChart(tab_chart);
     Chart1->setObjectName("Chart1");
     chartLayout->addWidget(Chart1);
-    page_los->addTab(tab_chart, texts.tabChart);
+    return tab_chart;
+}
 
+void AnalysisWindow::buildCaseArea(QWidget* upper, int dataWidth) {
     sbox_data = new QScrollArea(upper);
     sbox_data->setObjectName("sbox_data");
     sbox_data->setFixedWidth(dataWidth);
-    upperLayout->addWidget(sbox_data);
+    upper->layout()->addWidget(sbox_data);
     dataArea = new QWidget;
     dataArea->setObjectName("dataArea");
-    dataArea->setMinimumSize(dataWidth - 20, 880);
+    dataArea->setMinimumWidth(dataWidth - 20);
     sbox_data->setWidget(dataArea);
     sbox_data->setWidgetResizable(true);
     sbox_data->setFocusPolicy(Qt::StrongFocus);
+    buildCaseTitle(dataWidth);
+    buildSiteDescriptionPanel(dataWidth);
+    btn_com = new QPushButton(forEdition<AnalysisWindowTexts>().btn_com, dataArea);
+    btn_com->setObjectName("btn_com");
+    btn_com->setEnabled(false);
+}
 
+void AnalysisWindow::buildCaseTitle(int dataWidth) {
     panel_title = new QLabel(dataArea);
     panel_title->setObjectName("panel_title");
     panel_title->setGeometry(8, 8, dataWidth - 40, 35);
@@ -132,7 +158,10 @@ AnalysisWindow::AnalysisWindow(int kind, int upperHeight, int dataWidth, QWidget
     titleFont.setBold(true);
     titleFont.setPointSize(titleFont.pointSize() + 2);
     panel_title->setFont(titleFont);
+}
 
+void AnalysisWindow::buildSiteDescriptionPanel(int dataWidth) {
+    const AnalysisWindowTexts& texts = forEdition<AnalysisWindowTexts>();
     panel_basdata = new QWidget(dataArea);
     panel_basdata->setObjectName("panel_basdata");
     panel_basdata->setGeometry(8, 49, dataWidth - 40, 137);
@@ -144,17 +173,19 @@ AnalysisWindow::AnalysisWindow(int kind, int upperHeight, int dataWidth, QWidget
     btn_openfile->setGeometry(8, 13, 120, 25);
     btn_openfile->hide();
     connect(btn_openfile, &QPushButton::clicked, this, &AnalysisWindow::btn_openfileClick);
-    btn_com = new QPushButton(texts.btn_com, dataArea);
-    btn_com->setObjectName("btn_com");
-    btn_com->setEnabled(false);
+}
 
+void AnalysisWindow::buildReportArea(int upperHeight) {
     CppWeb = new platform::Browser(split_main);
     CppWeb->setObjectName("CppWeb");
     CppWeb->setUserStyle(report::kReportUserStyle);
     split_main->setStretchFactor(0, 0);
     split_main->setStretchFactor(1, 1);
     split_main->setSizes({upperHeight, 300});
+}
 
+QStatusBar* AnalysisWindow::buildStatusBar() {
+    const AnalysisWindowTexts& texts = forEdition<AnalysisWindowTexts>();
     child_SBar = new QStatusBar(this);
     child_SBar->setObjectName("child_SBar");
     child_SBar->setSizeGripEnabled(false);
@@ -169,8 +200,11 @@ AnalysisWindow::AnalysisWindow(int kind, int upperHeight, int dataWidth, QWidget
     childPanels[0]->setMaximumWidth(panelWidths[0]);
     child_SBar->addWidget(childPanels[0], 1);
     child_SBar->addPermanentWidget(childPanels[1]);
-    layout->addWidget(child_SBar);
+    return child_SBar;
+}
 
+void AnalysisWindow::buildMenus() {
+    const AnalysisWindowTexts& texts = forEdition<AnalysisWindowTexts>();
     MMenu = new QMenu(texts.MMenu, this);
     MMenu->setObjectName("MMenu");
     M_Manual = MMenu->addAction(texts.M_Manual);
@@ -286,6 +320,15 @@ void AnalysisWindow::setSections(std::vector<Section> newSections) {
     for (const Section& section : sections_)
         section.box->installEventFilter(this);
     sbox_data->viewport()->installEventFilter(this);
+    fitDataArea();
+}
+
+void AnalysisWindow::fitDataArea() {
+    int bottom = 0;
+    for (QWidget* child : dataArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isHidden())
+            bottom = std::max(bottom, child->geometry().bottom() + 1);
+    dataArea->setMinimumHeight(bottom + kDataAreaMargin);
 }
 
 bool AnalysisWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -311,12 +354,14 @@ void AnalysisWindow::btn_hideClick() {
     btn_openfile->show();
     panel_basdata->hide();
     stackSections(btn_openfile->y() + btn_openfile->height() + 5);
+    fitDataArea();
 }
 
 void AnalysisWindow::btn_openfileClick() {
     btn_openfile->hide();
     panel_basdata->show();
     stackSections(panel_basdata->y() + panel_basdata->height() + 5);
+    fitDataArea();
 }
 
 void AnalysisWindow::BuildShortcutCombo() {

@@ -106,8 +106,8 @@ protected:
     // The sketch window with the junction's picture; a picture that cannot be loaded raises
     // PictureLoadError.
     void showSketch(const QString& title, const QString& picture);
-    // The window's sections in the shortcut combo's order, after the site description; clicks
-    // on them give the case area the focus.
+    // The window's sections, placed, in the shortcut combo's order after the site description;
+    // clicks on them give the case area the focus.
     void setSections(std::vector<Section> sections);
     // The combo: the site description, the sections, then the top of the area.
     void BuildShortcutCombo();
@@ -136,8 +136,20 @@ protected:
     virtual bool saveThroughFrame() = 0;
 
 private:
-    bool isChanged() const;
+    QWidget* buildUpperArea();
+    QWidget* buildLeftColumn(QWidget* upper);
+    QWidget* buildChartTab();
+    void buildCaseArea(QWidget* upper, int dataWidth);
+    void buildCaseTitle(int dataWidth);
+    void buildSiteDescriptionPanel(int dataWidth);
+    void buildReportArea(int upperHeight);
+    QStatusBar* buildStatusBar();
+    void buildMenus();
     QWidget* buildLevelTable(bool letters);
+    // The case area scrolls down to just below its lowest shown control, wherever the window
+    // stacked its sections.
+    void fitDataArea();
+    bool isChanged() const;
 
     bool activatedBefore_ = false;
     std::vector<Section> sections_;

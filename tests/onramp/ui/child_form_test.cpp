@@ -257,6 +257,30 @@ TEST_F(ChildFormTest, HidingAndShowingTheSiteDescriptionMovesTheBoxes) {
     EXPECT_TRUE(w->btn_openfile->isHidden());
 }
 
+TEST_F(ChildFormTest, CaseAreaScrollsToJustBelowTheLowestSection) {
+    // The results are the lowest section: 165 high in Chinese, 215 in English.
+    const struct {
+        Edition edition;
+        int shown, hidden, shownAgain;
+    } cases[] = {{Edition::Chinese, 831, 681, 829}, {Edition::English, 881, 731, 879}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        start(c.edition);
+        TChiForm* w = openAtFrameSize({1024, 768});
+        QScrollBar* bar = w->sbox_data->verticalScrollBar();
+        auto reach = [&] {
+            QCoreApplication::processEvents();
+            return bar->maximum() + w->sbox_data->viewport()->height();
+        };
+        EXPECT_EQ(reach(), c.shown);
+        w->btn_hideClick();
+        EXPECT_EQ(reach(), c.hidden);
+        w->btn_openfileClick();
+        EXPECT_EQ(reach(), c.shownAgain);
+        frame_.reset();
+    }
+}
+
 TEST_F(ChildFormTest, ShortcutComboHighlightsTheChosenSection) {
     start();
     TChiForm* w = open("RAMP1");
