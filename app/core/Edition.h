@@ -9,8 +9,11 @@ inline bool isEnglish() {
     return edition() == Edition::English;
 }
 
-// The current edition's instance of a table: every table of texts or features declares its two
-// instances as chinese() and english().
+// An edition's instance of a table, by default the current edition's: every table of texts or
+// features declares its two instances as chinese() and english().
+template <class Table> const Table& forEdition(Edition of) {
+    return of == Edition::English ? Table::english() : Table::chinese();
+}
 template <class Table> const Table& forEdition() {
-    return isEnglish() ? Table::english() : Table::chinese();
+    return forEdition<Table>(edition());
 }

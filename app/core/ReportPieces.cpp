@@ -1,5 +1,6 @@
 #include "app/core/ReportPieces.h"
 
+#include "forms/ReportMarkup.h"
 #include "platform/CodePage.h"
 
 #include <QUrl>
@@ -66,52 +67,24 @@ void writeHead(ReportText& page, const QString& logoPath, const QString& smallLo
          << pictureSource(smallLogoPath) << "\"></td></tr></table>\n\n";
 }
 
-namespace {
-
-struct SiteLabels {
-    const char* anaman;
-    const char* FD;
-    const char* compan;
-    const char* fromTo;
-    const char* jurisdict;
-    const char* date;
-    const char* anatime;
-    const char* anayear;
-    const char* prodescript;
-};
-
-const SiteLabels kChineseLabels{"分析人員：", "路線/方向：", "機關/公司：", "起/迄：",   "業主：",
-                                "分析時間：", "分析時段：",  "分析年期：",  "計畫概述："};
-const SiteLabels kEnglishLabels{"Analyst：",
-                                "Street Name/Direction：",
-                                "Agency or Company：",
-                                "From/To：",
-                                "Client：",
-                                "Date Performed：",
-                                "Analysis Time Period：",
-                                "Analysis Target Year：",
-                                "Project Abstract："};
-
-} // namespace
-
 void writeSiteTable(ReportText& page, const SiteTexts& site, Edition edition) {
-    const SiteLabels& l = edition == Edition::English ? kEnglishLabels : kChineseLabels;
+    const auto& m = forEdition<ReportMarkup>(edition);
     const char* left = "<tr><td width=150 align=\"center\">";
     const char* right = "<td width=150 align=\"center\">";
     const char* cell = "</td><td width=300>";
     page << kTableOpening;
     page << "<tr><th align=\"center\" colspan=4>\t\t\t\t\t----------------" << site.panel_title
          << "----------------</th></tr>\n\n";
-    page << left << l.anaman << cell << site.edt_anaman << "</td>\n";
+    page << left << m.analystLabel << cell << site.edt_anaman << "</td>\n";
     // The route and direction stand under both labels; the ramp name is in no report.
-    page << right << l.FD << cell << site.edt_FD << "</td></tr>\n";
-    page << left << l.compan << cell << site.edt_compan << "</td>\n";
-    page << right << l.fromTo << cell << site.edt_FD << "</td></tr>\n";
-    page << left << l.jurisdict << cell << site.edt_jurisdict << "</td>\n";
-    page << right << l.date << cell << site.DateTimePicker << "</td></tr>\n";
-    page << left << l.anatime << cell << site.edt_anatime << "</td>\n";
-    page << right << l.anayear << cell << site.edt_anayear << "</td></tr>\n";
-    page << left << l.prodescript << "</td><td colspan=3>" << site.edt_prodescript
+    page << right << m.routeDirectionLabel << cell << site.edt_FD << "</td></tr>\n";
+    page << left << m.agencyLabel << cell << site.edt_compan << "</td>\n";
+    page << right << m.fromToLabel << cell << site.edt_FD << "</td></tr>\n";
+    page << left << m.clientLabel << cell << site.edt_jurisdict << "</td>\n";
+    page << right << m.dateLabel << cell << site.DateTimePicker << "</td></tr>\n";
+    page << left << m.analysisPeriodLabel << cell << site.edt_anatime << "</td>\n";
+    page << right << m.targetYearLabel << cell << site.edt_anayear << "</td></tr>\n";
+    page << left << m.projectAbstractLabel << "</td><td colspan=3>" << site.edt_prodescript
          << "</td></tr>\n";
     page << "</table>\n";
 }

@@ -52,16 +52,4 @@ struct SiteTexts {
 
 void writeSiteTable(ReportText& page, const SiteTexts& site, Edition edition);
 
-// Where the editions' pages differ: the Chinese markup first, then the English.
-class Pick {
-public:
-    explicit Pick(Edition edition) : english_(edition == Edition::English) {}
-    const char* operator()(const char* chinese, const char* english) const {
-        return english_ ? english : chinese;
-    }
-
-private:
-    bool english_;
-};
-
 } // namespace report
