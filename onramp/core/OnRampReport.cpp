@@ -1,7 +1,6 @@
 #include "onramp/core/OnRampReport.h"
 
 #include "app/core/EditionLocale.h"
-
 #include "forms/OnRampReportMarkup.h"
 
 using report::kTableOpening;
