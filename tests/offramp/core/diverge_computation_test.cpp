@@ -1,4 +1,5 @@
 #include "offramp/core/DivergeComputation.h"
+#include "support/ScopedEdition.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -232,6 +233,34 @@ TEST(DivergeComputationTest, WorkedCases) {
          {{&R::q1, "30007"}, {&R::qN, "30007"}},
          ReviseControls::DisabledAndReset,
          {30007, 30007}},
+        // H = 3000 x 0.2 - 300 x 2.5 = -150: every heavy-vehicle result goes, lane 1 included,
+        // while QN = 3000 - 300 - 1104 still shows.
+        {"heavy-vehicle balance below 0",
+         [](DivergeInputs& in) {
+             in.vfflow = "3000";
+             in.vaflow = "300";
+             in.vahea = "250";
+         },
+         {{&R::Q_N, "1596"},
+          {&R::Q1h, "-"},
+          {&R::f1h, "-"},
+          {&R::qe1, "-"},
+          {&R::q1, "-"},
+          {&R::QNh, "-"},
+          {&R::fNh, "-"},
+          {&R::qe2, "-"},
+          {&R::qN, "-"},
+          {&R::autorevise_q1, "-"},
+          {&R::autorevise_qN, "-"},
+          {&R::avsshow1, "-"},
+          {&R::denshow1, "-"},
+          {&R::K1, "-"},
+          {&R::vc1, "-"},
+          {&R::levshow1, "-"},
+          {&R::levshow2, "-"},
+          {&R::suggest, ""}},
+         ReviseControls::Disabled,
+         {-1, -1}},
         // One lane would divide by N - 1 = 0; seven lanes are outside the rules.
         {"one lane",
          [](DivergeInputs& in) {
@@ -276,6 +305,20 @@ TEST(DivergeComputationTest, WorkedCases) {
             EXPECT_EQ(results.chartFlows->second, c.chart.second);
         }
     }
+}
+
+// The English edition words the verdict of the three-lane worked case (C3 against C3) its own way.
+TEST(DivergeComputationTest, EnglishVerdict) {
+    const ScopedEdition english(Edition::English);
+    DivergeInputs inputs = newCase();
+    inputs.lannum = "3";
+    inputs.vfflow = "4500";
+    inputs.vaflow = "500";
+    DivergeResults results;
+    calculateDiverge(inputs,
+                     {tableOf("KEB_avs1.ini"), tableOf("KEB_avs2.ini"), tableOf("KEB_avs3.ini")},
+                     results);
+    EXPECT_EQ(results.suggest, QString("Recommandation:Result fits design LOS."));
 }
 
 } // namespace
