@@ -21,16 +21,22 @@ QString StripBlanks(const QString& text) {
     return stripped;
 }
 
-void ProjectWriter::text(const QString& value, bool guarded) {
+const QStringList ProjectLists::levelLetters = {"A", "B", "C", "D", "E", "F"};
+const QStringList ProjectLists::levelDigits = {"1", "2", "3", "4", "5", "6"};
+const QStringList ProjectLists::speedLimits = {"80", "90", "100", "110"};
+
+void ProjectWriter::text(const QString& value, bool guarded, const char* end) {
     // Blanks would split the token and shift every token after it.
-    const QString token = StripBlanks(value);
-    bytes_ += platform::cp950::encode(token.isEmpty() && guarded ? QString("???") : token);
-    bytes_ += "\r\n";
+    label(StripBlanks(value), guarded, end);
 }
 
-void ProjectWriter::label(const QString& value) {
-    bytes_ += platform::cp950::encode(value.isEmpty() ? QString("???") : value);
-    bytes_ += "\r\n";
+void ProjectWriter::label(const QString& value, bool guarded, const char* end) {
+    if (value.isEmpty() && guarded) {
+        bytes_ += "???\r\n";
+        return;
+    }
+    bytes_ += platform::cp950::encode(value);
+    bytes_ += end;
 }
 
 void ProjectWriter::index(int value) {

@@ -23,18 +23,28 @@ public:
 // included.
 bool hasProjectExtension(const QString& path);
 
+// The items of the lists both analysis windows share; a file keeps a choice by its position.
+struct ProjectLists {
+    static const QStringList levelLetters; // cbo_lev
+    static const QStringList levelDigits;  // cbo_lev2
+    static const QStringList speedLimits;  // cbo_limit
+};
+
 // Removes every ASCII white space and control character so that the text stays one token.
 QString StripBlanks(const QString& text);
 
 // The lines of a project file as they are written.
 class ProjectWriter {
 public:
-    // A text as one token, its blanks removed; an empty guarded text is written as "???".
-    void text(const QString& value, bool guarded = true);
-    // A result as the calculation formatted it ("???" when empty), a V/C's leading blank kept.
-    void label(const QString& value);
+    // A text as one token, its blanks removed, followed by end; an empty guarded text is written as
+    // "???" on a line of its own.
+    void text(const QString& value, bool guarded = true, const char* end = "\r\n");
+    // A result as the calculation formatted it, a V/C's leading blank kept; guarded like a text.
+    void label(const QString& value, bool guarded = true, const char* end = "\r\n");
     // A combo box position: the index and two blanks.
     void index(int value);
+    // The position of text in items, -1 when it is none of them.
+    void choice(const QString& text, const QStringList& items) { index(int(items.indexOf(text))); }
     QByteArray bytes() const { return bytes_; }
     // Written atomically, so a failed save leaves an older file whole.
     bool save(const QString& path) const;
@@ -53,6 +63,8 @@ public:
     // A site text: "???" stands for an empty text.
     QString guardedText();
     int integer();
+    // A list position as its item; one outside the list gives an empty choice.
+    QString choice(const QStringList& items) { return items.value(integer()); }
     // Token 0: 0 (on-ramp) or 1 (off-ramp); any other raises MalformedProjectFile.
     int kind();
 
@@ -65,3 +77,25 @@ private:
 // back from either edition's form; a token that is no date raises platform::ConversionError.
 QString dateToken(const QDate& date);
 QDate dateFromToken(const QString& token);
+
+// The case title, the site description and the date, tokens 1 to 10 of both layouts; Case is
+// either analysis kind's case.
+template <class Case> void writeSite(ProjectWriter& file, const Case& c) {
+    file.text(c.panel_title, false);
+    file.text(c.edt_anaman);
+    file.text(c.edt_compan);
+    file.text(dateToken(c.DateTimePicker), false);
+    for (const QString* site : {&c.edt_anatime, &c.edt_FD, &c.edt_junction, &c.edt_jurisdict,
+                                &c.edt_anayear, &c.edt_prodescript})
+        file.text(*site);
+}
+
+template <class Case> void readSite(TokenReader& tokens, Case& c) {
+    c.panel_title = tokens.text();
+    c.edt_anaman = tokens.guardedText();
+    c.edt_compan = tokens.guardedText();
+    c.DateTimePicker = dateFromToken(tokens.text());
+    for (QString* site : {&c.edt_anatime, &c.edt_FD, &c.edt_junction, &c.edt_jurisdict,
+                          &c.edt_anayear, &c.edt_prodescript})
+        *site = tokens.guardedText();
+}

@@ -2,15 +2,17 @@
 // One on-ramp case: every input as the window holds it, as text, starting with the texts of a new
 // case, and the texts of the result labels. The project file, the computation and the report all
 // take their texts from here.
+#include "app/core/ProjectFile.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
 struct OnRampCase {
     // The items of the three lists; the project file keeps a choice by its position.
-    static const QStringList levelLetters; // cbo_lev
-    static const QStringList levelDigits;  // cbo_lev2
-    static const QStringList speedLimits;  // cbo_limit
+    static inline const QStringList& levelLetters = ProjectLists::levelLetters; // cbo_lev
+    static inline const QStringList& levelDigits = ProjectLists::levelDigits;   // cbo_lev2
+    static inline const QStringList& speedLimits = ProjectLists::speedLimits;   // cbo_limit
 
     QString panel_title;
     // Site description.

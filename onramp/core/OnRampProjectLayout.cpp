@@ -5,11 +5,6 @@
 
 namespace {
 
-// The site texts after the date, in file order.
-constexpr QString OnRampCase::*kSiteAfterDate[] = {
-    &OnRampCase::edt_anatime,   &OnRampCase::edt_FD,      &OnRampCase::edt_junction,
-    &OnRampCase::edt_jurisdict, &OnRampCase::edt_anayear, &OnRampCase::edt_prodescript};
-
 constexpr QString OnRampCase::*kInputs[] = {
     &OnRampCase::edt_lannum, &OnRampCase::medt_fflow, &OnRampCase::medt_vrflow,
     &OnRampCase::edt_vfPHF,  &OnRampCase::edt_vrPHF,  &OnRampCase::medt_vfp15,
@@ -55,12 +50,7 @@ void convertNumbers(const OnRampCase& c) {
 
 void writeOnRampCase(ProjectWriter& file, const OnRampCase& c, const OnRampResults& results) {
     file.text("0");
-    file.text(c.panel_title, false);
-    file.text(c.edt_anaman);
-    file.text(c.edt_compan);
-    file.text(dateToken(c.DateTimePicker), false);
-    for (auto site : kSiteAfterDate)
-        file.text(c.*site);
+    writeSite(file, c);
     for (auto input : kInputs)
         file.text(c.*input);
     file.label(results.lab_Qac);
@@ -69,16 +59,11 @@ void writeOnRampCase(ProjectWriter& file, const OnRampCase& c, const OnRampResul
     for (auto result : kResults)
         file.label(results.*result);
     for (const Choice& choice : kChoices)
-        file.index(int(choice.items.indexOf(c.*choice.text)));
+        file.choice(c.*choice.text, choice.items);
 }
 
 void readOnRampCase(TokenReader& tokens, OnRampCase& c, OnRampResults& results) {
-    c.panel_title = tokens.text();
-    c.edt_anaman = tokens.guardedText();
-    c.edt_compan = tokens.guardedText();
-    c.DateTimePicker = dateFromToken(tokens.text());
-    for (auto site : kSiteAfterDate)
-        c.*site = tokens.guardedText();
+    readSite(tokens, c);
     for (auto input : kInputs)
         c.*input = tokens.text();
     results.lab_Qac = tokens.text();
@@ -87,6 +72,6 @@ void readOnRampCase(TokenReader& tokens, OnRampCase& c, OnRampResults& results) 
     for (auto result : kResults)
         results.*result = tokens.text();
     for (const Choice& choice : kChoices)
-        c.*choice.text = choice.items.value(tokens.integer());
+        c.*choice.text = tokens.choice(choice.items);
     convertNumbers(c);
 }
