@@ -394,10 +394,12 @@ TEST_F(ChildFormTest, StatusPanelsShareANarrowWindowWithoutOverlapping) {
             EXPECT_LT(advice->geometry().right(), mode->geometry().left());
             EXPECT_LT(mode->geometry().right(), w->child_SBar->width());
             EXPECT_GT(advice->width(), 0);
-            if (width == 1024)
+            if (width == 1024) {
                 EXPECT_EQ(advice->width(), 600);
-            if (width >= 500)
+            }
+            if (width >= 500) {
                 EXPECT_GT(mode->contentsRect().width(), modeText) << "the mode is shown whole";
+            }
         }
         frame_.reset();
     }
@@ -433,8 +435,9 @@ TEST_F(ChildFormTest, CaseAreaKeepsTheRightEdgeAndTheLeftColumnTakesTheRest) {
                 EXPECT_TRUE(bar->rect().contains(bar->tabRect(i)));
                 EXPECT_EQ(w->page_los->tabLabel(i).remove('\n').remove(' '),
                           QString(e.tabs[i]).remove(' '));
-                if (size.width() == 1280) // room enough for one line
+                if (size.width() == 1280) { // room enough for one line
                     EXPECT_EQ(w->page_los->tabLabel(i), e.tabs[i]);
+                }
             }
             frame_.reset();
         }
