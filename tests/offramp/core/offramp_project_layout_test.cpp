@@ -3,6 +3,8 @@
 #include "offramp/core/OffRampProjectLayout.h"
 #include "platform/ConversionError.h"
 
+#include "support/ReadFault.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -239,12 +241,12 @@ TEST(OffRampProjectLayout, AShortFileIsNoCase) {
 
 // Every token the window converts is converted while reading, so that no window meets it.
 TEST(OffRampProjectLayout, ATokenThatIsNoCaseEndsTheReading) {
-    enum Fault { None, Malformed, Conversion };
+    using enum ReadFault;
     const struct {
         const char* name;
         int token;
         QByteArray text;
-        Fault fault;
+        ReadFault fault;
     } cases[] = {
         {"a title of 256 bytes", 1, QByteArray(256, 'x'), Malformed},
         {"no date", 4, "someday", Conversion},
@@ -271,17 +273,7 @@ TEST(OffRampProjectLayout, ATokenThatIsNoCaseEndsTheReading) {
         TokenReader reader = afterKind(tokens.join("\r\n"));
         OffRampCase read;
         OffRampResults results;
-        switch (c.fault) {
-        case None:
-            EXPECT_NO_THROW(readOffRampCase(reader, read, results));
-            break;
-        case Malformed:
-            EXPECT_THROW(readOffRampCase(reader, read, results), MalformedProjectFile);
-            break;
-        case Conversion:
-            EXPECT_THROW(readOffRampCase(reader, read, results), platform::ConversionError);
-            break;
-        }
+        expectReadFault(c.fault, [&] { readOffRampCase(reader, read, results); });
     }
 }
 

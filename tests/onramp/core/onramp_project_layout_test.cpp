@@ -3,6 +3,8 @@
 #include "platform/CodePage.h"
 #include "platform/ConversionError.h"
 
+#include "support/ReadFault.h"
+
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -158,12 +160,12 @@ TEST(OnRampProjectLayout, ListChoicesGoByPosition) {
 
 // Every token the window converts is converted while reading, so that no window meets it.
 TEST(OnRampProjectLayout, ATokenThatIsNoCaseEndsTheReading) {
-    enum Fault { None, Malformed, Conversion };
+    using enum ReadFault;
     const struct {
         const char* name;
         int token;
         QByteArray text;
-        Fault fault;
+        ReadFault fault;
     } cases[] = {
         {"a title of 255 bytes", 1, QByteArray(255, 'x'), None},
         {"a title of 256 bytes", 1, QByteArray(256, 'x'), Malformed},
@@ -186,17 +188,7 @@ TEST(OnRampProjectLayout, ATokenThatIsNoCaseEndsTheReading) {
         TokenReader reader = afterKind(tokens.join("\r\n"));
         OnRampCase read;
         OnRampResults results;
-        switch (c.fault) {
-        case None:
-            EXPECT_NO_THROW(readOnRampCase(reader, read, results));
-            break;
-        case Malformed:
-            EXPECT_THROW(readOnRampCase(reader, read, results), MalformedProjectFile);
-            break;
-        case Conversion:
-            EXPECT_THROW(readOnRampCase(reader, read, results), platform::ConversionError);
-            break;
-        }
+        expectReadFault(c.fault, [&] { readOnRampCase(reader, read, results); });
     }
     TokenReader oneShort = afterKind(good.mid(0, 42).join("\r\n"));
     OnRampCase read;
