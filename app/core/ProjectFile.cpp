@@ -94,3 +94,23 @@ QDate dateFromToken(const QString& token) {
     }
     throw platform::ConversionError(QString("'%1' is not a valid date").arg(token));
 }
+
+void writeSite(ProjectWriter& file, const SiteDescription& c) {
+    file.text(c.panel_title, false);
+    file.text(c.edt_anaman);
+    file.text(c.edt_compan);
+    file.text(dateToken(c.DateTimePicker), false);
+    for (const QString* site : {&c.edt_anatime, &c.edt_FD, &c.edt_junction, &c.edt_jurisdict,
+                                &c.edt_anayear, &c.edt_prodescript})
+        file.text(*site);
+}
+
+void readSite(TokenReader& tokens, SiteDescription& c) {
+    c.panel_title = tokens.text();
+    c.edt_anaman = tokens.guardedText();
+    c.edt_compan = tokens.guardedText();
+    c.DateTimePicker = dateFromToken(tokens.text());
+    for (QString* site : {&c.edt_anatime, &c.edt_FD, &c.edt_junction, &c.edt_jurisdict,
+                          &c.edt_anayear, &c.edt_prodescript})
+        *site = tokens.guardedText();
+}

@@ -1,6 +1,8 @@
 #pragma once
 // The project file ("*.KEB"): code page 950 text, one token per line, read back as a sequence of
 // white-space separated tokens whatever the lines.
+#include "app/core/SiteDescription.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -78,24 +80,6 @@ private:
 QString dateToken(const QDate& date);
 QDate dateFromToken(const QString& token);
 
-// The case title, the site description and the date, tokens 1 to 10 of both layouts; Case is
-// either analysis kind's case.
-template <class Case> void writeSite(ProjectWriter& file, const Case& c) {
-    file.text(c.panel_title, false);
-    file.text(c.edt_anaman);
-    file.text(c.edt_compan);
-    file.text(dateToken(c.DateTimePicker), false);
-    for (const QString* site : {&c.edt_anatime, &c.edt_FD, &c.edt_junction, &c.edt_jurisdict,
-                                &c.edt_anayear, &c.edt_prodescript})
-        file.text(*site);
-}
-
-template <class Case> void readSite(TokenReader& tokens, Case& c) {
-    c.panel_title = tokens.text();
-    c.edt_anaman = tokens.guardedText();
-    c.edt_compan = tokens.guardedText();
-    c.DateTimePicker = dateFromToken(tokens.text());
-    for (QString* site : {&c.edt_anatime, &c.edt_FD, &c.edt_junction, &c.edt_jurisdict,
-                          &c.edt_anayear, &c.edt_prodescript})
-        *site = tokens.guardedText();
-}
+// The case title, the site description and the date, tokens 1 to 10 of both layouts.
+void writeSite(ProjectWriter& file, const SiteDescription& site);
+void readSite(TokenReader& tokens, SiteDescription& site);

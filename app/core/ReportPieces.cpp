@@ -1,5 +1,6 @@
 #include "app/core/ReportPieces.h"
 
+#include "app/core/EditionLocale.h"
 #include "forms/ReportMarkup.h"
 #include "platform/CodePage.h"
 
@@ -65,6 +66,12 @@ void writeHead(ReportText& page, const QString& logoPath, const QString& smallLo
     page << "<tr><th width=1900 align=\"center\" colspan=3>\t\t\t\t\t\tZEB PELQ Tessaro</th><td "
             "witdth=100 align=\"right\"><img height=\"25\" width=\"29\" src=\""
          << pictureSource(smallLogoPath) << "\"></td></tr></table>\n\n";
+}
+
+SiteTexts siteTexts(const SiteDescription& s) {
+    return {s.panel_title, s.edt_anaman,    s.edt_FD,
+            s.edt_compan,  s.edt_jurisdict, s.DateTimePicker.toString(editionDateFormat()),
+            s.edt_anatime, s.edt_anayear,   s.edt_prodescript};
 }
 
 void writeSiteTable(ReportText& page, const SiteTexts& site, Edition edition) {

@@ -2,6 +2,7 @@
 // The pieces that every report page shares: its file name, its head, the table-opening line, the
 // site table and the writing of values. Pages are code page 950 bytes in both editions.
 #include "app/core/Edition.h"
+#include "app/core/SiteDescription.h"
 
 #include <QByteArray>
 #include <QString>
@@ -49,6 +50,9 @@ struct SiteTexts {
     QString edt_anayear;
     QString edt_prodescript;
 };
+
+// A case's site description with its date in the edition's short form, as the date picker shows it.
+SiteTexts siteTexts(const SiteDescription& site);
 
 void writeSiteTable(ReportText& page, const SiteTexts& site, Edition edition);
 

@@ -3,12 +3,12 @@
 // case, and the texts of the result labels that the project file stores.
 #include "app/core/Edition.h"
 #include "app/core/ProjectFile.h"
+#include "app/core/SiteDescription.h"
 
-#include <QDate>
 #include <QString>
 #include <QStringList>
 
-struct OffRampCase {
+struct OffRampCase : SiteDescription {
     static inline const QStringList& levelLetters = ProjectLists::levelLetters; // cbo_lev
     static inline const QStringList& levelDigits = ProjectLists::levelDigits;   // cbo_lev2
     static inline const QStringList& speedLimits = ProjectLists::speedLimits;   // cbo_limit
@@ -16,17 +16,6 @@ struct OffRampCase {
     // A new window's texts in the given edition; the member defaults are the Chinese edition's.
     static OffRampCase newCase(Edition of = edition());
 
-    QString panel_title;
-    // Site description.
-    QString edt_anaman;
-    QString edt_compan;
-    QDate DateTimePicker;
-    QString edt_anatime;
-    QString edt_FD;
-    QString edt_junction;
-    QString edt_jurisdict;
-    QString edt_anayear;
-    QString edt_prodescript;
     // Geometry and factors.
     QString edt_lannum = "2";
     QString edt_vfpcu = "1.5";

@@ -3,28 +3,17 @@
 // case, and the texts of the result labels. The project file, the computation and the report all
 // take their texts from here.
 #include "app/core/ProjectFile.h"
+#include "app/core/SiteDescription.h"
 
-#include <QDate>
 #include <QString>
 #include <QStringList>
 
-struct OnRampCase {
+struct OnRampCase : SiteDescription {
     // The items of the three lists; the project file keeps a choice by its position.
     static inline const QStringList& levelLetters = ProjectLists::levelLetters; // cbo_lev
     static inline const QStringList& levelDigits = ProjectLists::levelDigits;   // cbo_lev2
     static inline const QStringList& speedLimits = ProjectLists::speedLimits;   // cbo_limit
 
-    QString panel_title;
-    // Site description.
-    QString edt_anaman;
-    QString edt_compan;
-    QDate DateTimePicker;
-    QString edt_anatime;
-    QString edt_FD;
-    QString edt_junction;
-    QString edt_jurisdict;
-    QString edt_anayear;
-    QString edt_prodescript;
     // Geometry and factors.
     QString edt_lannum = "2";
     QString edt_vfpcu = "1.5";

@@ -1,6 +1,5 @@
 #include "onramp/core/OnRampReport.h"
 
-#include "app/core/EditionLocale.h"
 #include "forms/OnRampReportMarkup.h"
 
 using report::kTableOpening;
@@ -92,8 +91,6 @@ OnRampReportTexts onRampReportTexts(const OnRampCase& c, const OnRampResults& r,
     t.edition = edition;
     t.logo_path = logoPath;
     t.small_logo_path = smallLogoPath;
-    t.site = {c.panel_title, c.edt_anaman,    c.edt_FD,
-              c.edt_compan,  c.edt_jurisdict, c.DateTimePicker.toString(editionDateFormat()),
-              c.edt_anatime, c.edt_anayear,   c.edt_prodescript};
+    t.site = report::siteTexts(c);
     return t;
 }
