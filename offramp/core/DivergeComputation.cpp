@@ -175,3 +175,9 @@ void calculateDiverge(const DivergeInputs& in, const DivergeSpeedTables& tables,
     }
     out.chartFlows = std::pair{q1, qN};
 }
+
+DivergeInputs divergeInputsOf(const OffRampCase& c) {
+    return {c.edt_lannum,  c.edt_vfpcu, c.medt_vfflow, c.edt_vfPHF, c.edt_vfhea,
+            c.medt_vaflow, c.edt_vaPHF, c.edt_vahea,   c.edt_vffw,  c.edt_ravalue,
+            c.edt_Lv,      c.edt_Ld,    c.cbo_limit,   c.cbo_lev,   c.cbo_lev2};
+}

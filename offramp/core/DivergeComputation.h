@@ -2,6 +2,7 @@
 // The off-ramp window's computation: from the texts of its input controls to the texts of its
 // result labels, free of widgets.
 #include "app/core/SpeedTable.h"
+#include "offramp/core/OffRampCase.h"
 
 #include <QString>
 #include <optional>
@@ -43,3 +44,5 @@ struct DivergeResults {
 // platform::ConversionError at its read; what was filled before stays filled.
 void calculateDiverge(const DivergeInputs& inputs, const DivergeSpeedTables& tables,
                       DivergeResults& results);
+
+DivergeInputs divergeInputsOf(const OffRampCase& c);

@@ -192,14 +192,8 @@ TEST_F(ProjectFileTest, ReadingTakesTokensWhateverTheLines) {
     EXPECT_NE(opened, w);
 }
 
-TEST_F(ProjectFileTest, OpenRefusalsAndOtherKinds) {
+TEST_F(ProjectFileTest, OpenRefusals) {
     start();
-    // The off-ramp window does not exist yet: its files open nothing and say nothing.
-    env_.sandbox.write("work/one.KEB", "1\r\nwhatever\r\n");
-    EXPECT_TRUE(frame_->OpenProjectFile(path("one.KEB")));
-    EXPECT_EQ(frame_->MDIChildCount(), 0);
-    EXPECT_TRUE(env_.messages.boxes.empty());
-
     EXPECT_FALSE(frame_->OpenProjectFile(path("missing.KEB")));
     ASSERT_EQ(env_.messages.boxes.size(), 1u);
     EXPECT_EQ(env_.messages.boxes[0].text, "檔案不存在，無法開啟");

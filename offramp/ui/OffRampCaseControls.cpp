@@ -1,0 +1,161 @@
+// The off-ramp case and its computed results as the window's controls show them.
+#include "app/core/ProjectFile.h"
+#include "app/ui/CaseControls.h"
+#include "offramp/core/DivergeComputation.h"
+#include "offramp/core/OffRampProjectLayout.h"
+#include "offramp/ui/ChildForm1.h"
+#include "platform/Edit.h"
+#include "platform/UpDown.h"
+
+#include <QCheckBox>
+#include <QSignalBlocker>
+
+std::vector<platform::Edit*> TChiForm1::requiredEdits() const {
+    return {edt_lannum, medt_vfflow, medt_vaflow,  edt_vfPHF,   edt_vaPHF,
+            edt_vfhea,  edt_vahea,   edt_vfpcu,    edt_vffw,    edt_Lv,
+            edt_Ld,     edt_ravalue, edt_reviseq1, edt_reviseqN};
+}
+
+// The manual lane flows included, as the close prompt counts them.
+std::vector<platform::Edit*> TChiForm1::savedEdits() const {
+    std::vector<platform::Edit*> edits = siteEdits();
+    for (platform::Edit* edit : requiredEdits())
+        edits.push_back(edit);
+    return edits;
+}
+
+namespace {
+
+// In the project file's order.
+CaseControls<OffRampCase, OffRampResults> controlsOf(const TChiForm1& w) {
+    return {.edits = {{&OffRampCase::edt_lannum, w.edt_lannum, w.UD_lannum},
+                      {&OffRampCase::edt_ravalue, w.edt_ravalue, w.UD_ravalue},
+                      {&OffRampCase::medt_vfflow, w.medt_vfflow},
+                      {&OffRampCase::medt_vaflow, w.medt_vaflow},
+                      {&OffRampCase::edt_vfPHF, w.edt_vfPHF, w.UD_vfPHF, 100},
+                      {&OffRampCase::edt_vaPHF, w.edt_vaPHF, w.UD_vaPHF, 100},
+                      {&OffRampCase::edt_vfhea, w.edt_vfhea, w.UD_vfhea, 1},
+                      {&OffRampCase::edt_vahea, w.edt_vahea, w.UD_vahea, 1},
+                      {&OffRampCase::edt_vfpcu, w.edt_vfpcu, w.UD_vfpcu, 10},
+                      {&OffRampCase::edt_vffw, w.edt_vffw},
+                      {&OffRampCase::edt_Lv, w.edt_Lv, w.UD_Lv, 10},
+                      {&OffRampCase::edt_Ld, w.edt_Ld, w.UD_Ld, 10},
+                      {&OffRampCase::edt_reviseq1, w.edt_reviseq1, w.UD_reviseq1, 1},
+                      {&OffRampCase::edt_reviseqN, w.edt_reviseqN, w.UD_reviseqN, 1}},
+            .combos = {{&OffRampCase::cbo_lev, w.cbo_lev},
+                       {&OffRampCase::cbo_lev2, w.cbo_lev2},
+                       {&OffRampCase::cbo_limit, w.cbo_limit}},
+            // Both editions read the lanes' V/C into the V/C labels.
+            .labels = {{&OffRampResults::label_vfp15, w.label_vfp15},
+                       {&OffRampResults::label_vap15, w.label_vap15},
+                       {&OffRampResults::lab_Q_1, w.lab_Q_1},
+                       {&OffRampResults::lab_Q1h, w.lab_Q1h},
+                       {&OffRampResults::lab_f1h, w.lab_f1h},
+                       {&OffRampResults::lab_Q_N, w.lab_Q_N},
+                       {&OffRampResults::lab_QNh, w.lab_QNh},
+                       {&OffRampResults::lab_fNh, w.lab_fNh},
+                       {&OffRampResults::lab_qe1, w.lab_qe1},
+                       {&OffRampResults::lab_vc1, w.lab_vc1},
+                       {&OffRampResults::lab_avsshow1, w.lab_avsshow1},
+                       {&OffRampResults::lab_levshow1, w.lab_levshow1},
+                       {&OffRampResults::lab_K1, w.lab_K1},
+                       {&OffRampResults::lab_qe2, w.lab_qe2},
+                       {&OffRampResults::lab_vc2, w.lab_vc2},
+                       {&OffRampResults::lab_avsshow2, w.lab_avsshow2},
+                       {&OffRampResults::lab_levshow2, w.lab_levshow2},
+                       {&OffRampResults::lab_K2, w.lab_K2},
+                       {&OffRampResults::lab_q1, w.lab_q1},
+                       {&OffRampResults::lab_qN, w.lab_qN},
+                       {&OffRampResults::lab_autorevise_q1, w.lab_autorevise_q1},
+                       {&OffRampResults::lab_autorevise_qN, w.lab_autorevise_qN}}};
+}
+
+// Every label the calculation writes, with its caption in the results.
+const std::pair<std::optional<QString> DivergeResults::*, QLabel * TChiForm1::*> kComputedLabels[] =
+    {
+        {&DivergeResults::vfp15, &TChiForm1::label_vfp15},
+        {&DivergeResults::vap15, &TChiForm1::label_vap15},
+        {&DivergeResults::Q_1, &TChiForm1::lab_Q_1},
+        {&DivergeResults::Q_N, &TChiForm1::lab_Q_N},
+        {&DivergeResults::Q1h, &TChiForm1::lab_Q1h},
+        {&DivergeResults::f1h, &TChiForm1::lab_f1h},
+        {&DivergeResults::qe1, &TChiForm1::lab_qe1},
+        {&DivergeResults::q1, &TChiForm1::lab_q1},
+        {&DivergeResults::QNh, &TChiForm1::lab_QNh},
+        {&DivergeResults::fNh, &TChiForm1::lab_fNh},
+        {&DivergeResults::qN, &TChiForm1::lab_qN},
+        {&DivergeResults::qe2, &TChiForm1::lab_qe2},
+        {&DivergeResults::autorevise_q1, &TChiForm1::lab_autorevise_q1},
+        {&DivergeResults::autorevise_qN, &TChiForm1::lab_autorevise_qN},
+        {&DivergeResults::avsshow1, &TChiForm1::lab_avsshow1},
+        {&DivergeResults::denshow1, &TChiForm1::lab_denshow1},
+        {&DivergeResults::K1, &TChiForm1::lab_K1},
+        {&DivergeResults::vc1, &TChiForm1::lab_vc1},
+        {&DivergeResults::levshow1, &TChiForm1::lab_levshow1},
+        {&DivergeResults::avsshow2, &TChiForm1::lab_avsshow2},
+        {&DivergeResults::denshow2, &TChiForm1::lab_denshow2},
+        {&DivergeResults::K2, &TChiForm1::lab_K2},
+        {&DivergeResults::vc2, &TChiForm1::lab_vc2},
+        {&DivergeResults::levshow2, &TChiForm1::lab_levshow2},
+        {&DivergeResults::suggest, &TChiForm1::lab_suggest},
+};
+
+} // namespace
+
+OffRampCase TChiForm1::shownCase() const {
+    OffRampCase c;
+    static_cast<SiteDescription&>(c) = shownSite();
+    controlsOf(*this).readCase(c);
+    c.chk_revise = chk_revise->isChecked();
+    return c;
+}
+
+OffRampResults TChiForm1::shownResults() const {
+    return controlsOf(*this).shownResults();
+}
+
+// The box shows the saved choice; its click would mark the case changed and put the unadjusted
+// flows over the saved manual ones.
+void TChiForm1::showCase(const OffRampCase& c, const OffRampResults& results) {
+    showSite(c);
+    controlsOf(*this).showCase(c, results);
+    {
+        const QSignalBlocker quiet(chk_revise);
+        chk_revise->setChecked(c.chk_revise);
+    }
+    enableManualFlows();
+}
+
+void TChiForm1::positionUpDowns(const OffRampCase& c) {
+    controlsOf(*this).positionUpDowns(c);
+}
+
+bool TChiForm1::SaveProjectFile(const QString& path) {
+    ProjectWriter file;
+    writeOffRampCase(file, shownCase(), shownResults());
+    return file.save(path);
+}
+
+void TChiForm1::showComputed(const DivergeResults& computed) {
+    for (const auto& [caption, label] : kComputedLabels)
+        if (computed.*caption)
+            (this->*label)->setText(*(computed.*caption));
+    if (computed.revise)
+        takeReviseControls(*computed.revise);
+}
+
+void TChiForm1::takeReviseControls(ReviseControls revise) {
+    if (revise == ReviseControls::DisabledAndReset) {
+        // Unticking a ticked box runs its click behaviour.
+        chk_revise->setChecked(false);
+        for (platform::Edit* edit : {edt_reviseq1, edt_reviseqN}) {
+            edit->setText("0");
+            edit->setEnabled(false);
+        }
+        for (platform::UpDown* upDown : {UD_reviseq1, UD_reviseqN}) {
+            upDown->setPosition(0);
+            upDown->setEnabled(false);
+        }
+    }
+    chk_revise->setEnabled(revise == ReviseControls::Enabled);
+}
