@@ -9,14 +9,9 @@
 
 // The case's inputs and results as the page shows them; the site table takes `site`, whose date is
 // already a text, not the case's own site fields.
-struct OffRampReportTexts : OffRampCase, OffRampResults {
+struct OffRampReportTexts : OffRampCase, OffRampResults, report::Opening {
     // The verdict, which the project file does not keep.
     QString lab_suggest;
-    Edition edition = Edition::Chinese;
-    // The frame's report pictures; empty when not found at start.
-    QString logo_path;
-    QString small_logo_path;
-    report::SiteTexts site;
 };
 
 // The page: head, site table, the geometry and parameter table, then the flow and result table,
