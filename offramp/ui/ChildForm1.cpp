@@ -1,6 +1,7 @@
 #include "offramp/ui/ChildForm1.h"
 
 #include "app/core/Edition.h"
+#include "app/core/FlowSpeedCurve.h"
 #include "app/core/ProjectFile.h"
 #include "app/ui/AnalysisWindowFactory.h"
 #include "app/ui/FormControls.h"
@@ -12,9 +13,12 @@
 #include "forms/ChildForm1Texts.h"
 #include "offramp/core/DivergeComputation.h"
 #include "offramp/core/OffRampProjectLayout.h"
+#include "offramp/core/OffRampReport.h"
+#include "offramp/ui/OffRampChart.h"
 #include "platform/Browser.h"
 #include "platform/Edit.h"
 #include "platform/Errors.h"
+#include "platform/Numbers.h"
 #include "platform/UpDown.h"
 
 #include <QCheckBox>
@@ -60,6 +64,8 @@ void addRow(QGridLayout* grid, int row, const QString& caption,
 
 struct TChiForm1::State {
     DivergeSpeedTables tables;
+    FlowSpeedCurve pflow;
+    LaneFlowSpeedCurves nflow;
     WindowReportFile report;
 };
 
@@ -290,10 +296,13 @@ void TChiForm1::FormCreate() {
     if (MainForm->is_opening == 0 && MainForm->ana_type == kOffRampKind)
         panel_title->setText(texts().newTitle);
     WriteReport();
+    state_->pflow = readFlowSpeedCurve(MainForm->pflow_path);
+    state_->nflow = readLaneFlowSpeedCurves(MainForm->nflow_path);
     state_->tables.avs1 = LoadSpeedTable(MainForm->avs1_path, SpeedTableOwner::OffRamp);
     state_->tables.avs2 = LoadSpeedTable(MainForm->avs2_path, SpeedTableOwner::OffRamp);
     state_->tables.avs3 = LoadSpeedTable(MainForm->avs3_path, SpeedTableOwner::OffRamp);
     Calculate();
+    DrawFlowSpeedChart(0, 0);
     WriteReport();
     BuildShortcutCombo();
     auto_mode = 1;
@@ -327,7 +336,16 @@ void TChiForm1::Calculate() {
 }
 
 void TChiForm1::WriteReport() {
-    CppWeb->navigate(report_path);
+    const OffRampReportTexts texts =
+        offRampReportTexts(shownCase(), shownResults(), lab_suggest->text(), edition(),
+                           MainForm->logo_path, MainForm->small_logo_path);
+    if (state_->report.write(offRampReport(texts)))
+        CppWeb->navigate(report_path);
+}
+
+void TChiForm1::DrawFlowSpeedChart(float q1, float qN) {
+    OffRampChart::draw(*Chart1, state_->pflow, state_->nflow,
+                       platform::textToInt(edt_lannum->text()), q1, qN);
 }
 
 void TChiForm1::btn_graphClick() {

@@ -118,6 +118,9 @@ public:
 
     void Calculate() override;
     void WriteReport() override;
+    // The chart with its markers at the equivalent flows of lane 1 and the innermost lane; -1 for
+    // a flow that is not available.
+    void DrawFlowSpeedChart(float q1, float qN);
     void btn_graphClick();
 
 protected:

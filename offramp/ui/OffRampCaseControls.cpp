@@ -70,36 +70,6 @@ CaseControls<OffRampCase, OffRampResults> controlsOf(const TChiForm1& w) {
                        {&OffRampResults::lab_autorevise_qN, w.lab_autorevise_qN}}};
 }
 
-// Every label the calculation writes, with its caption in the results.
-const std::pair<std::optional<QString> DivergeResults::*, QLabel * TChiForm1::*> kComputedLabels[] =
-    {
-        {&DivergeResults::vfp15, &TChiForm1::label_vfp15},
-        {&DivergeResults::vap15, &TChiForm1::label_vap15},
-        {&DivergeResults::Q_1, &TChiForm1::lab_Q_1},
-        {&DivergeResults::Q_N, &TChiForm1::lab_Q_N},
-        {&DivergeResults::Q1h, &TChiForm1::lab_Q1h},
-        {&DivergeResults::f1h, &TChiForm1::lab_f1h},
-        {&DivergeResults::qe1, &TChiForm1::lab_qe1},
-        {&DivergeResults::q1, &TChiForm1::lab_q1},
-        {&DivergeResults::QNh, &TChiForm1::lab_QNh},
-        {&DivergeResults::fNh, &TChiForm1::lab_fNh},
-        {&DivergeResults::qN, &TChiForm1::lab_qN},
-        {&DivergeResults::qe2, &TChiForm1::lab_qe2},
-        {&DivergeResults::autorevise_q1, &TChiForm1::lab_autorevise_q1},
-        {&DivergeResults::autorevise_qN, &TChiForm1::lab_autorevise_qN},
-        {&DivergeResults::avsshow1, &TChiForm1::lab_avsshow1},
-        {&DivergeResults::denshow1, &TChiForm1::lab_denshow1},
-        {&DivergeResults::K1, &TChiForm1::lab_K1},
-        {&DivergeResults::vc1, &TChiForm1::lab_vc1},
-        {&DivergeResults::levshow1, &TChiForm1::lab_levshow1},
-        {&DivergeResults::avsshow2, &TChiForm1::lab_avsshow2},
-        {&DivergeResults::denshow2, &TChiForm1::lab_denshow2},
-        {&DivergeResults::K2, &TChiForm1::lab_K2},
-        {&DivergeResults::vc2, &TChiForm1::lab_vc2},
-        {&DivergeResults::levshow2, &TChiForm1::lab_levshow2},
-        {&DivergeResults::suggest, &TChiForm1::lab_suggest},
-};
-
 } // namespace
 
 OffRampCase TChiForm1::shownCase() const {
@@ -137,11 +107,21 @@ bool TChiForm1::SaveProjectFile(const QString& path) {
 }
 
 void TChiForm1::showComputed(const DivergeResults& computed) {
-    for (const auto& [caption, label] : kComputedLabels)
-        if (computed.*caption)
-            (this->*label)->setText(*(computed.*caption));
+    const CaseControls<OffRampCase, OffRampResults> controls = controlsOf(*this);
+    OffRampResults shown = controls.shownResults();
+    takeDivergeResults(computed, shown);
+    controls.showResults(shown);
+    const std::pair<const std::optional<QString>&, QLabel*> ownLabels[] = {
+        {computed.denshow1, lab_denshow1},
+        {computed.denshow2, lab_denshow2},
+        {computed.suggest, lab_suggest}};
+    for (const auto& [caption, label] : ownLabels)
+        if (caption)
+            label->setText(*caption);
     if (computed.revise)
         takeReviseControls(*computed.revise);
+    if (computed.chartFlows)
+        DrawFlowSpeedChart(computed.chartFlows->first, computed.chartFlows->second);
 }
 
 void TChiForm1::takeReviseControls(ReviseControls revise) {

@@ -3,7 +3,9 @@
 #include "app/ui/InputProtocol.h"
 #include "app/ui/StartupWindows.h"
 #include "platform/Browser.h"
+#include "platform/CodePage.h"
 #include "platform/Edit.h"
+#include "platform/LineChart.h"
 #include "platform/UpDown.h"
 #include "support/FieldsFit.h"
 #include "support/OffRampFixture.h"
@@ -36,6 +38,11 @@ namespace {
 class ChildForm1Test : public OffRampFixture {
 protected:
     QString path(const QString& name) { return env_.sandbox.work() + "/" + name; }
+    static QString reportOf(const TChiForm1* w) {
+        QFile report(w->report_path);
+        return report.open(QIODevice::ReadOnly) ? platform::cp950::decode(report.readAll())
+                                                : QString();
+    }
 
     // File → New with the off-ramp kind chosen, as the analyst does it.
     TChiForm1* newOffRampCase(StartupWindows& windows) {
@@ -138,6 +145,23 @@ TEST_F(ChildForm1Test, NewOffRampCaseShowsItsComputedDefaultsInBothEditions) {
             EXPECT_FALSE(manual->isEnabled()) << manual->objectName().toStdString();
         EXPECT_EQ(w->edt_reviseq1->text(), "0");
         EXPECT_TRUE(env_.messages.boxes.empty());
+
+        // Both markers stand at flow 0 until the next calculation.
+        for (const char* marker : {"Series13", "Series14"}) {
+            const auto& points = w->Chart1->findSeries(marker)->points();
+            ASSERT_EQ(points.size(), 2u) << marker;
+            EXPECT_EQ(points[0].x, 0) << marker;
+            EXPECT_EQ(points[1].x, 0) << marker;
+        }
+        // The report shows the first results.
+        EXPECT_TRUE(w->report_path.endsWith("/759.htm")) << w->report_path.toStdString();
+        EXPECT_EQ(w->CppWeb->currentAddress(), QUrl::fromLocalFile(w->report_path));
+        const QString page = reportOf(w);
+        EXPECT_TRUE(page.contains(c.title));
+        EXPECT_TRUE(page.contains(
+            QString(">1530     pcphpl</td><th td align=\"center\">-     "
+                    "pcphpl</td></tr>\n")
+                .replace("<th td", c.edition == Edition::English ? "<th width=300" : "<th td")));
     }
 }
 
@@ -178,6 +202,10 @@ TEST_F(ChildForm1Test, ACalculationWithBothLanesEnablesManualAdjustmentAndLeaves
         EXPECT_EQ(label->text(), text) << label->objectName().toStdString();
     EXPECT_TRUE(w->chk_revise->isEnabled());
     EXPECT_EQ(w->edt_reviseq1->text(), "1400");
+    EXPECT_EQ(w->Chart1->findSeries("Series13")->points().at(0).x, 1362);
+    EXPECT_EQ(w->Chart1->findSeries("Series14")->points().at(0).x, 1939);
+    w->WriteReport();
+    EXPECT_TRUE(reportOf(w).contains("<th td align=\"center\">1400     pcphpl</td><tr>\n"));
 
     // A lane flow above 30000 unticks the box and clears the manual flows.
     w->chk_revise->setChecked(true);
