@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 class AnalysisWindow;
 
@@ -40,6 +41,14 @@ protected:
     void addWindow(AnalysisWindow* window, const QString& name);
     void waitUntilLaidOut(QWidget* window, QSize frameSize);
     bool closeWindow(QWidget* window);
+    // Closes the window, answering its close prompt; none is expected without an answer. True
+    // when the window closed.
+    bool closeAnswering(QWidget* window, std::optional<platform::Answer> answer,
+                        const QString& prompt);
+
+    // FileOpen on a file that is no case: no window, the start dialog told no, the recent list
+    // unchanged, the file untouched, and the edition's error box.
+    void expectOpenRefused(const QString& path);
 
     FrameEnvironment env_;
     ScopedFixedClock clock_{kNow};

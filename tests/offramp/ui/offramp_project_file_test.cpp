@@ -1,5 +1,4 @@
 // Off-ramp cases saved and opened through the frame's commands.
-#include "app/ui/SttForm.h"
 #include "platform/CodePage.h"
 #include "platform/Edit.h"
 #include "platform/UpDown.h"
@@ -298,19 +297,7 @@ TEST_F(OffRampProjectFileTest, AMalformedCaseOpensNoWindow) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (edition == Edition::English ? " (en)" : ""));
             env_.sandbox.write("work/bad.KEB", c.bytes);
-            const RecentList recentBefore = frame_->file_history;
-            env_.messages.boxes.clear();
-            TStartForm startDialog;
-            startDialog.open_ok = 1;
-            dialogs_.answers = {path("bad.KEB")};
-            frame_->FileOpen();
-            EXPECT_EQ(frame_->MDIChildCount(), 0);
-            EXPECT_EQ(startDialog.open_ok, 0);
-            EXPECT_EQ(frame_->file_history, recentBefore);
-            ASSERT_EQ(env_.messages.boxes.size(), 1u);
-            EXPECT_EQ(env_.messages.boxes[0].text, edition == Edition::English
-                                                       ? "Can't find file or File is unknown type!"
-                                                       : "檔案格式錯誤，無法開啟");
+            expectOpenRefused(path("bad.KEB"));
         }
     }
 }

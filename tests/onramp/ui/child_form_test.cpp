@@ -119,17 +119,7 @@ TEST_F(ChildFormTest, ClosePromptAnswers) {
             edit->setFocus();
             QTest::keyClick(edit, Qt::Key_5);
         }
-        if (c.answer)
-            env_.messages.script = {*c.answer};
-        EXPECT_EQ(closeWindow(w), c.closes);
-        ASSERT_EQ(env_.messages.boxes.size(), c.answer ? 1u : 0u);
-        if (c.answer) {
-            EXPECT_EQ(env_.messages.boxes[0].text, "您要將變更儲存到RAMP1嗎？");
-            EXPECT_EQ(env_.messages.boxes[0].caption, "ZEB RAMP");
-            EXPECT_EQ(env_.messages.boxes[0].icon, platform::Icon::None);
-            EXPECT_EQ(env_.messages.boxes[0].buttons, platform::Buttons::YesNoCancel);
-            EXPECT_EQ(env_.messages.beeps, std::vector{platform::Beep::Exclamation});
-        }
+        EXPECT_EQ(closeAnswering(w, c.answer, "您要將變更儲存到RAMP1嗎？"), c.closes);
         EXPECT_EQ(frame_->FileSaveItem->isVisible(), !c.closes);
         if (!c.closes) {
             env_.messages.script = {Answer::No};
