@@ -451,3 +451,28 @@ TEST_F(ChildForm1Test, FieldsInTheCaseAreaNeitherOverlapNorAreCut) {
         }
     QApplication::setFont(programFont);
 }
+
+TEST_F(ChildForm1Test, AMissingSpeedTableIsReportedAndTheWindowOpens) {
+    start(Edition::English);
+    frame_->avs1_path.clear();
+    frame_->avs3_path = path("gone.ini");
+    TChiForm1* w = open("RAMP1");
+    ASSERT_EQ(env_.messages.boxes.size(), 2u);
+    for (const auto& box : env_.messages.boxes) {
+        EXPECT_EQ(box.text, "Can't find relative ini file!");
+        EXPECT_EQ(box.caption, "ERROR");
+        EXPECT_EQ(box.icon, platform::Icon::Stop);
+    }
+    EXPECT_TRUE(env_.messages.beeps.empty());
+
+    // Lane 1 has its table; the inner lane of two lanes has none: no speed, the worst digit.
+    w->medt_vfflow->setText("3000");
+    w->medt_vaflow->setText("300");
+    w->edt_ravalue->setText("45");
+    w->Calculate();
+    EXPECT_EQ(w->lab_avsshow1->text(), "82.6");
+    EXPECT_EQ(w->lab_avsshow2->text(), "-");
+    EXPECT_EQ(w->lab_K2->text(), "-");
+    EXPECT_EQ(w->lab_vc2->text(), " 0.970");
+    EXPECT_EQ(w->lab_levshow2->text(), "E6");
+}

@@ -301,3 +301,23 @@ TEST_F(OffRampProjectFileTest, AMalformedCaseOpensNoWindow) {
         }
     }
 }
+
+// The box shows the file's choice without its click: that would mark the case changed and put
+// the unadjusted flows over the saved manual ones.
+TEST_F(OffRampProjectFileTest, ShowingACaseSetsTheManualBoxWithoutItsClick) {
+    start();
+    TChiForm1* w = newCase();
+    int sent = 0;
+    QObject::connect(w->chk_revise, &QCheckBox::toggled, [&sent] { ++sent; });
+    QObject::connect(w->chk_revise, &QCheckBox::stateChanged, [&sent] { ++sent; });
+    QObject::connect(w->chk_revise, &QCheckBox::clicked, [&sent] { ++sent; });
+    OffRampCase c = w->shownCase();
+    c.chk_revise = true;
+    c.edt_reviseq1 = "1400";
+    w->showCase(c, w->shownResults());
+    EXPECT_EQ(sent, 0);
+    EXPECT_TRUE(w->chk_revise->isChecked());
+    EXPECT_EQ(w->edt_reviseq1->text(), "1400");
+    EXPECT_TRUE(w->edt_reviseq1->isEnabled());
+    EXPECT_TRUE(w->UD_reviseqN->isEnabled());
+}
