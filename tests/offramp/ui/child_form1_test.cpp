@@ -446,7 +446,15 @@ TEST_F(ChildForm1Test, FieldsInTheCaseAreaNeitherOverlapNorAreCut) {
             SCOPED_TRACE(std::string(family) + (edition == Edition::English ? " en" : " zh"));
             QApplication::setFont(QFont(family, 9));
             start(edition);
-            expectFieldsFit(*openWindowAtFrameSize<TChiForm1>({1024, 768}));
+            TChiForm1* w = openWindowAtFrameSize<TChiForm1>({1024, 768});
+            expectFieldsFit(*w);
+            // Both lanes computed, with a verdict.
+            w->medt_vfflow->setText("3000");
+            w->medt_vaflow->setText("300");
+            w->Calculate();
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(w->lab_suggest->text().isEmpty());
+            expectFieldsFit(*w);
             frame_.reset();
         }
     QApplication::setFont(programFont);
