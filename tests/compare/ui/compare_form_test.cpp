@@ -271,3 +271,18 @@ TEST_F(CompareFormTest, TheFramesItemShowsOneWindowKeptBetweenShowings) {
     EXPECT_EQ(CompareForm->edt_File2->text(), "kept");
     registerCompareCommand({});
 }
+
+TEST_F(CompareFormTest, APageThatCannotBeWrittenIsReportedAndNotShown) {
+    pick(1, file("a.KEB", onRampCase("2")));
+    ASSERT_TRUE(QDir(env_.sandbox.tempReportFolder()).removeRecursively());
+    for (int click = 0; click < 2; ++click) {
+        env_.messages.boxes.clear();
+        form_->btn_compare->click();
+        ASSERT_EQ(env_.messages.boxes.size(), 1u) << "each click's page is its own";
+        EXPECT_EQ(env_.messages.boxes[0].text, "報表檔無法寫入，報表畫面不會更新：\n" +
+                                                   env_.sandbox.tempReportFolder() + "/759.htm");
+        EXPECT_EQ(env_.messages.boxes[0].icon, Icon::Stop);
+    }
+    EXPECT_TRUE(form_->compare_report_path.isEmpty());
+    EXPECT_TRUE(form_->CppWeb->currentAddress().isEmpty());
+}
