@@ -60,6 +60,10 @@ TCompareForm::TCompareForm(const PathTable& paths, QWidget* parent)
     CompareForm = this;
     setObjectName("CompareForm");
     setWindowTitle(texts().caption);
+    // The form's small face: the longest box captions just fit before the page's buttons.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
 
     gbox_select_file = new QGroupBox(texts().selectFileGroup, this);
     gbox_select_file->setObjectName("gbox_select_file");
