@@ -65,6 +65,24 @@ TCompareForm::TCompareForm(const PathTable& paths, QWidget* parent)
     small.setPixelSize(11);
     setFont(small);
 
+    buildFileBox();
+    buildPages();
+    buildResult();
+
+    // A screen lower than the design gets a window that fits it; the result box takes the loss.
+    QSize size = kDesignedSize;
+    if (const QScreen* screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(8, 32));
+    resize(size);
+    placeResult(kResultTopAtStart);
+}
+
+TCompareForm::~TCompareForm() {
+    if (CompareForm == this)
+        CompareForm = nullptr;
+}
+
+void TCompareForm::buildFileBox() {
     gbox_select_file = new QGroupBox(texts().selectFileGroup, this);
     gbox_select_file->setObjectName("gbox_select_file");
     gbox_select_file->setGeometry(10, 8, 662, 89);
@@ -72,9 +90,6 @@ TCompareForm::TCompareForm(const PathTable& paths, QWidget* parent)
     QLabel** labels[] = {&Label1, &Label2, &Label3};
     platform::Edit** edits[] = {&edt_File1, &edt_File2, &edt_File3};
     QPushButton** browsers[] = {&btn_browser1, &btn_browser2, &btn_browser3};
-    void (TCompareForm::*pick[])() = {&TCompareForm::btn_browser1Click,
-                                      &TCompareForm::btn_browser2Click,
-                                      &TCompareForm::btn_browser3Click};
     for (int k = 0; k < kComparedCases; ++k) {
         const int left = 216 * k;
         auto* label = *labels[k] = new QLabel(texts().caseLabels[k], gbox_select_file);
@@ -88,9 +103,11 @@ TCompareForm::TCompareForm(const PathTable& paths, QWidget* parent)
         auto* browse = *browsers[k] = new QPushButton(texts().browse, gbox_select_file);
         browse->setObjectName(QString("btn_browser%1").arg(k + 1));
         browse->setGeometry(152 + left, 48, 49, 21);
-        connectClick(browse, [this, handler = pick[k]] { (this->*handler)(); });
+        connectClick(browse, [this, k] { pickCase(k); });
     }
+}
 
+void TCompareForm::buildPages() {
     gbox_select_parameter = buildPage("gbox_select_parameter", kOnRampBoxes, texts().onRampBoxes,
                                       21, kOnRampLefts, onRampBoxes_);
     gbox_select_parameter->setGeometry(10, kPageTop, 663, 305);
@@ -110,7 +127,9 @@ TCompareForm::TCompareForm(const PathTable& paths, QWidget* parent)
     connectClick(btn_selectnone1, [this] { btn_selectnone1Click(); });
     connectClick(btn_compare1, [this] { btn_compare1Click(); });
     connectClick(btn_Print1, [this] { btn_Print1Click(); });
+}
 
+void TCompareForm::buildResult() {
     gbox_result = new QGroupBox(texts().resultGroup, this);
     gbox_result->setObjectName("gbox_result");
     auto* resultLayout = new QVBoxLayout(gbox_result);
@@ -119,18 +138,6 @@ TCompareForm::TCompareForm(const PathTable& paths, QWidget* parent)
     CppWeb->setObjectName("CppWeb");
     CppWeb->setUserStyle(report::kReportUserStyle);
     resultLayout->addWidget(CppWeb);
-
-    // A screen lower than the design gets a window that fits it; the result box takes the loss.
-    QSize size = kDesignedSize;
-    if (const QScreen* screen = this->screen())
-        size = size.boundedTo(screen->availableGeometry().size() - QSize(8, 32));
-    resize(size);
-    placeResult(kResultTopAtStart);
-}
-
-TCompareForm::~TCompareForm() {
-    if (CompareForm == this)
-        CompareForm = nullptr;
 }
 
 QGroupBox* TCompareForm::buildPage(const char* name, const char* const* names,

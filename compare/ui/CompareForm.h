@@ -59,9 +59,6 @@ public:
     // it cannot be read or is no case.
     bool LoadCaseFile(int k, const QString& path);
 
-    void btn_browser1Click() { pickCase(0); }
-    void btn_browser2Click() { pickCase(1); }
-    void btn_browser3Click() { pickCase(2); }
     void btn_selectallClick() { tick(onRampBoxes_, true); }
     void btn_selectnoneClick() { tick(onRampBoxes_, false); }
     void btn_selectall1Click() { tick(offRampBoxes_, true); }
@@ -75,11 +72,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void buildFileBox();
+    void buildPages();
+    void buildResult();
     QGroupBox* buildPage(const char* name, const char* const* names, const QString* captions,
                          int count, const int (&lefts)[3], std::vector<QCheckBox*>& boxes);
     // Select all, select none, compare and print, each name followed by the suffix.
     void buildPageButtons(QGroupBox* page, const char* suffix,
                           const std::array<QPushButton**, 4>& made);
+    // The click of case k's browse button (k from 0).
     void pickCase(int k);
     // The page of case 1's kind, with the result box below it.
     void showParameterPage(int kind);
