@@ -2,7 +2,8 @@
 # Run with -DTESSARO=<program> -DENTESSARO=<program>.
 cmake_minimum_required(VERSION 3.25)
 
-set(comparison_symbols TCompareForm readCaseValues onRampComparison offRampComparison)
+set(comparison_symbols TCompareForm readCaseValues onRampComparison offRampComparison
+                       CompareFormTexts CompareReportMarkup)
 
 function(expect_comparison program linked)
   execute_process(COMMAND nm -C ${program} OUTPUT_VARIABLE symbols RESULT_VARIABLE failed)
