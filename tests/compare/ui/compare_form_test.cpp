@@ -224,7 +224,7 @@ TEST_F(CompareFormTest, AComparisonIsWrittenWithTheTickedRowsAndShown) {
     EXPECT_EQ(html.count("<tr><td width="), 1 + 29) << "the corner cell and the 29 rows";
 }
 
-TEST_F(CompareFormTest, SelectAllAndNoneTickOnlyTheirOwnPage) {
+TEST_F(CompareFormTest, SelectAllAndNoneTickOnlyTheirOwnPagesBoxes) {
     const auto ticked = [](QGroupBox* page) {
         int n = 0;
         for (const QCheckBox* b : page->findChildren<QCheckBox*>())
@@ -233,6 +233,13 @@ TEST_F(CompareFormTest, SelectAllAndNoneTickOnlyTheirOwnPage) {
     };
     EXPECT_EQ(form_->gbox_select_parameter->findChildren<QCheckBox*>().size(), 21);
     EXPECT_EQ(form_->gbox_select_parameter1->findChildren<QCheckBox*>().size(), 18);
+    // Each box carries its own caption, at its place in the page's grid.
+    EXPECT_EQ(box("chk_bpershow")->text(), "密度(D)");
+    EXPECT_EQ(box("chk_bpershow")->pos(), QPoint(405, 230));
+    EXPECT_EQ(box("chk_small_percent")->text(), "主線小車使用內車道比例(m)");
+    EXPECT_EQ(box("chk_vfp15")->text(), "尖峰15分鐘需求流率");
+    EXPECT_EQ(box("chk_vfp15")->pos(), QPoint(200, 150));
+    EXPECT_EQ(box("chk_levshow1")->text(), "服務水準(LOS)");
     form_->btn_selectall->click();
     EXPECT_EQ(ticked(form_->gbox_select_parameter), 21);
     EXPECT_EQ(ticked(form_->gbox_select_parameter1), 0);
