@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -483,4 +484,16 @@ TEST_F(ChildForm1Test, AMissingSpeedTableIsReportedAndTheWindowOpens) {
     EXPECT_EQ(w->lab_K2->text(), "-");
     EXPECT_EQ(w->lab_vc2->text(), " 0.970");
     EXPECT_EQ(w->lab_levshow2->text(), "E6");
+}
+
+// A report that cannot be written is said once per window, and the browser shows no other page.
+TEST_F(ChildForm1Test, AReportThatCannotBeWrittenIsShownOnce) {
+    start();
+    ASSERT_TRUE(QDir(env_.sandbox.tempReportFolder()).removeRecursively());
+    TChiForm1* w = open("RAMP1");
+    w->WriteReport();
+    ASSERT_EQ(env_.messages.boxes.size(), 1u);
+    EXPECT_EQ(env_.messages.boxes[0].text, "報表檔無法寫入，報表畫面不會更新：\n" + w->report_path);
+    EXPECT_EQ(env_.messages.boxes[0].icon, platform::Icon::Stop);
+    EXPECT_TRUE(w->CppWeb->currentAddress().isEmpty());
 }
