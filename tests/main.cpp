@@ -1,5 +1,6 @@
 #include "onramp/ui/ChildForm.h"
 #include "platform/Browser.h"
+#include "platform/HelpScheme.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    platform::registerHelpScheme();
     QApplication app(argc, argv);
     if (!qEnvironmentVariableIsSet("TESSARO_BROWSER_TESTS"))
         platform::Browser::setEngineEnabled(false);
