@@ -1,6 +1,7 @@
 #include "platform/HelpFile.h"
 
 #include "platform/CodePage.h"
+#include "platform/HelpFileDirectory.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -47,6 +48,8 @@ bool holdsAllCompressedData(chmFile* file) {
 } // namespace
 
 std::unique_ptr<HelpFile> HelpFile::open(const QString& path) {
+    if (!hasSoundDirectory(path))
+        return nullptr;
     chmFile* file = chm_open(QFile::encodeName(path).constData());
     if (!file)
         return nullptr;

@@ -12,6 +12,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -102,6 +103,7 @@ HelpWindow::HelpWindow(const HelpPaneNames& names) : QWidget(nullptr, Qt::Window
     connect(index_, &QListWidget::itemClicked, this, openKeyword);
     connect(index_, &QListWidget::itemActivated, this, openKeyword);
     connect(keyword_, &QLineEdit::textEdited, this, &HelpWindow::findKeyword);
+    connect(browser_, &Browser::loadFinished, this, &HelpWindow::followPage);
     connect(keyword_, &QLineEdit::returnPressed, this, [this, openKeyword] {
         if (QListWidgetItem* item = index_->currentItem())
             openKeyword(item);
@@ -156,6 +158,18 @@ void HelpWindow::findKeyword(const QString& text) {
         if (item->text().trimmed().startsWith(text, Qt::CaseInsensitive)) {
             index_->setCurrentItem(item);
             index_->scrollToItem(item, QAbstractItemView::PositionAtTop);
+            return;
+        }
+    }
+}
+
+// The contents show where the page stands, however it was reached.
+void HelpWindow::followPage() {
+    const QString shown = helpObjectPath(browser_->currentAddress());
+    for (QTreeWidgetItemIterator it(contents_); *it; ++it) {
+        const QString topic = topicPath((*it)->data(0, kLocalRole).toString()).section('#', 0, 0);
+        if (!topic.isEmpty() && topic.compare(shown, Qt::CaseInsensitive) == 0) {
+            contents_->setCurrentItem(*it);
             return;
         }
     }

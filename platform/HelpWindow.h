@@ -48,6 +48,7 @@ private:
     void fillContents();
     void fillIndex();
     void findKeyword(const QString& text);
+    void followPage();
     void openLocal(const QString& local);
     void showFirstPageUnlessShown();
 

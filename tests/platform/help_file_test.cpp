@@ -4,6 +4,7 @@
 #include "support/ScopedLocale.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,41 @@ TEST(HelpFile, MissingOrDamagedFilesOpenNothingOrReadNothing) {
             help->topicOf(50018);
             help->object("/pages/sign.gif");
         }
+    }
+}
+
+// chmlib follows the directory's blocks wherever they point and copies names at the length they
+// claim; a directory that would send it round in circles or past a block is refused first.
+TEST(HelpFile, ADirectoryThatLoopsOrOverrunsItsBlocksOpensNothing) {
+    Sandbox sandbox;
+    const QByteArray whole = bytesOf(kFixture);
+    const auto number = [&](qsizetype at) {
+        return qFromLittleEndian<quint32>(whole.constData() + at);
+    };
+    const qsizetype directory = number(0x48);
+    const qsizetype firstBlock = directory + number(directory + 8);
+    // Byte strings with their zeros.
+    const auto raw = []<size_t n>(const char(&text)[n]) { return QByteArray(text, n - 1); };
+    const QByteArray loop = raw("PMGI\xf5\x0f\0\0\x01/\0"); // one entry: "/", block 0
+    const struct {
+        const char* what;
+        qsizetype at;
+        QByteArray bytes;
+    } cases[] = {
+        {"an index block that is its own child", firstBlock, loop},
+        {"a name longer than its block", firstBlock + 20, raw("\xff\xff\x7f")},
+        {"free space larger than the block", firstBlock + 4, raw("\xff\xff\0\0")},
+        {"a root beyond the directory", directory + 0x1c, raw("\x09\0\0\0")},
+        {"a block larger than the directory", directory + 0x10, raw("\0\0\x10\0")},
+    };
+    const QString path = sandbox.root() + "/looping.chm";
+    for (const auto& c : cases) {
+        QByteArray bytes = whole;
+        bytes.replace(c.at, c.bytes.size(), c.bytes);
+        if (c.bytes == loop)
+            bytes.replace(directory + 0x1c, 4, QByteArray(4, '\0')); // the root: block 0
+        writeFile(path, bytes);
+        EXPECT_FALSE(HelpFile::open(path)) << c.what;
     }
 }
 

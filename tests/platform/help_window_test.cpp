@@ -69,6 +69,7 @@ TEST(HelpWindow, ContentsIndexAndContextIdsOpenOneWindowAtTheirPlace) {
     EXPECT_EQ(shownAddress(), "helpfile://help/pages/lanes.htm");
     help().show(kFixture, HelpCommand::Context, 10071);
     EXPECT_EQ(shownAddress(), "helpfile://help/pages/flow.htm");
+    EXPECT_EQ(contents->currentItem(), first->child(1)) << "the contents follow the page";
     EXPECT_EQ(helpWindow(), window);
 }
 
