@@ -1,6 +1,7 @@
 // Help pages served from the help file to the real browser engine.
 #include "platform/Browser.h"
 #include "platform/Help.h"
+#include "support/PageScript.h"
 #include "support/Patience.h"
 #include "support/RecordingShell.h"
 
@@ -9,20 +10,6 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
-
-namespace {
-
-QVariant evaluate(QWebEnginePage* page, const QString& script) {
-    QVariant result;
-    bool done = false;
-    page->runJavaScript(script, [&](const QVariant& value) {
-        result = value;
-        done = true;
-    });
-    return QTest::qWaitFor([&] { return done; }, kPatienceMs) ? result : QVariant();
-}
-
-} // namespace
 
 TEST(HelpInBrowser, ShowsAPageWithItsPictureFromTheFileAndNothingFromOutside) {
     platform::help().show(TESSARO_FIXTURES "/help/fixture.chm", platform::HelpCommand::Context,
