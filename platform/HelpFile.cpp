@@ -26,8 +26,8 @@ QByteArray zeroTerminated(const QByteArray& bytes, qsizetype at) {
 }
 
 bool isPlainPath(const QString& path) {
-    if (!path.startsWith('/') || path.size() > CHM_MAX_PATHLEN || path.contains(QChar(0)) ||
-        path.contains('\\'))
+    if (!path.startsWith('/') || path.toUtf8().size() > CHM_MAX_PATHLEN ||
+        path.contains(QChar(0)) || path.contains('\\'))
         return false;
     const QStringList parts = path.split('/');
     return !parts.contains(".") && !parts.contains("..");

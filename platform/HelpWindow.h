@@ -19,9 +19,9 @@ class HelpSchemeHandler;
 
 // The names of the side panes, in the program's language.
 struct HelpPaneNames {
-    QString contents = "Contents";
-    QString index = "Index";
-    QString keyword = "Type in the keyword to find:";
+    QString contents;
+    QString index;
+    QString keyword; // the label of the index's search field
 };
 
 class HelpWindow : public QWidget {
