@@ -93,6 +93,8 @@ public:
 
     // The warning box of a refusal: the exclamation beep, then the message.
     static void warn(const QString& message);
+    // The error box: the stop beep, then the message.
+    static void stop(const QString& message);
     // The question box: true for Yes.
     static bool ask(const QString& question);
 

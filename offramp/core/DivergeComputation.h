@@ -40,6 +40,10 @@ struct DivergeResults {
     std::optional<std::pair<float, float>> chartFlows;
 };
 
+// A lane's density, pcpkpl, from its equivalent flow and its speed (-1 when unavailable), as the
+// window computes and shows it: "%3.1f", or "-".
+QString laneDensityShown(float q, float S);
+
 // Fills results in the order the window writes its labels. A text that is not a number raises
 // platform::ConversionError at its read; what was filled before stays filled.
 void calculateDiverge(const DivergeInputs& inputs, const DivergeSpeedTables& tables,
