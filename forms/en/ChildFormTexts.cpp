@@ -29,7 +29,7 @@ const ChildFormTexts& ChildFormTexts::english() {
         .lab_levshow = "LOS",
         .lab_avsshow = "Avg.Travel Speed",
         .lab_suggest = "Suggestion",
-        .resultBoxHeight = 215,
+        .resultBoxHeight = 235,
     };
     return texts;
 }

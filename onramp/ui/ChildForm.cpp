@@ -198,6 +198,7 @@ void TChiForm::buildResults() {
     lab_levshow = makeResult(gbox_result, "lab_levshow");
     lab_suggest = makeResult(gbox_result, "lab_suggest");
     lab_suggest->setStyleSheet("color: maroon; font-weight: bold;");
+    lab_suggest->setWordWrap(true); // the English verdicts are long
     const std::tuple<const QString&, QLabel*, const char*> cells[] = {
         {t.lab_check, lab_check, "pcphpl"},
         {t.lab_vc, lab_vc, ""},

@@ -1,6 +1,6 @@
 #pragma once
 // The check that every field of a window's case area has its room: within its box, as high as
-// its text needs, and clear of the others.
+// its text needs, a one-line text as wide as it needs, and clear of the others.
 #include "app/ui/AnalysisWindow.h"
 
 #include <QGroupBox>
@@ -35,6 +35,8 @@ inline void expectFieldsFit(AnalysisWindow& w) {
             const int needed = label && label->wordWrap() ? label->heightForWidth(label->width())
                                                           : item->minimumSizeHint().height();
             EXPECT_GE(item->height(), needed) << describeField(item);
+            if (label && !label->wordWrap())
+                EXPECT_GE(item->width(), item->minimumSizeHint().width()) << describeField(item);
             EXPECT_TRUE(container->contentsRect().contains(item->geometry()))
                 << describeField(item);
             for (QWidget* other : items)

@@ -239,11 +239,11 @@ TEST_F(ChildFormTest, HidingAndShowingTheSiteDescriptionMovesTheBoxes) {
 }
 
 TEST_F(ChildFormTest, CaseAreaScrollsToJustBelowTheLowestSection) {
-    // The results are the lowest section: 165 high in Chinese, 215 in English.
+    // The results are the lowest section: 165 high in Chinese, 235 in English.
     const struct {
         Edition edition;
         int shown, hidden, shownAgain;
-    } cases[] = {{Edition::Chinese, 831, 681, 829}, {Edition::English, 881, 731, 879}};
+    } cases[] = {{Edition::Chinese, 831, 681, 829}, {Edition::English, 901, 751, 899}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         start(c.edition);
@@ -433,7 +433,17 @@ TEST_F(ChildFormTest, FieldsInTheCaseAreaNeitherOverlapNorAreCut) {
             SCOPED_TRACE(std::string(family) + (edition == Edition::English ? " en" : " zh"));
             QApplication::setFont(QFont(family, 9));
             start(edition);
-            expectFieldsFit(*openAtFrameSize({1024, 768}));
+            TChiForm* w = openAtFrameSize({1024, 768});
+            expectFieldsFit(*w);
+            // Over capacity, with the longest verdict.
+            w->medt_fflow->setText("3000");
+            w->medt_vrflow->setText("800");
+            w->medt_vfp15->setText("3334");
+            w->medt_vrp15->setText("889");
+            w->Calculate();
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(w->lab_suggest->text().isEmpty());
+            expectFieldsFit(*w);
             frame_.reset();
         }
     QApplication::setFont(programFont);
