@@ -39,6 +39,9 @@ struct DivergeResults {
     std::optional<std::pair<float, float>> chartFlows;
 };
 
+// Q1, the lane-1 flow at the check point for a deceleration-lane flow, before it is rounded up.
+float laneOneFlow(float decelerationFlow);
+
 // Fills results in the order the window writes its labels. A text that is not a number raises
 // platform::ConversionError at its read; what was filled before stays filled.
 void calculateDiverge(const DivergeInputs& inputs, const DivergeSpeedTables& tables,
