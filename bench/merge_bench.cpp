@@ -1,12 +1,6 @@
-#include "app/core/PathTable.h"
-#include "app/core/ReportFile.h"
-#include "app/core/SpeedTable.h"
+#include "BenchCases.h"
 #include "onramp/core/MergeComputation.h"
 #include "onramp/core/OnRampReport.h"
-
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <vector>
 
 namespace {
 
@@ -36,47 +30,31 @@ std::vector<OnRampCase> sampleCases() {
 }
 
 void mergeCalculation(benchmark::State& state) {
-    const SpeedTable table =
-        readSpeedTable(TESSARO_DATA_DIR "/KEB_inner.ini").value_or(SpeedTable{});
+    const SpeedTable table = dataSpeedTable("KEB_inner.ini");
     std::vector<MergeInputs> cases;
     for (const OnRampCase& c : sampleCases())
         cases.push_back(mergeInputsOf(c));
-    size_t next = 0;
-    for (auto _ : state) {
+    eachCaseInTurn(state, cases, [&](const MergeInputs& inputs) {
         MergeResults results;
-        calculateMerge(cases[next], table, results);
+        calculateMerge(inputs, table, results);
         benchmark::DoNotOptimize(results);
-        next = (next + 1) % cases.size();
-    }
-    state.SetItemsProcessed(state.iterations());
+    });
 }
 BENCHMARK(mergeCalculation);
 
 // What an accepted input costs before the browser: the calculation and the report file written.
-void calculationAndReport(benchmark::State& state) {
-    QTemporaryDir cache;
-    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
-    prepareTempReportFolder();
-    const SpeedTable table =
-        readSpeedTable(TESSARO_DATA_DIR "/KEB_inner.ini").value_or(SpeedTable{});
-    const std::vector<OnRampCase> cases = sampleCases();
-    ReportFile file;
-    size_t next = 0;
-    for (auto _ : state) {
+void mergeCalculationAndReport(benchmark::State& state) {
+    BenchReport report;
+    const SpeedTable table = dataSpeedTable("KEB_inner.ini");
+    eachCaseInTurn(state, sampleCases(), [&](const OnRampCase& c) {
         MergeResults computed;
-        calculateMerge(mergeInputsOf(cases[next]), table, computed);
+        calculateMerge(mergeInputsOf(c), table, computed);
         OnRampResults shown;
         takeMergeResults(computed, shown);
-        const OnRampReportTexts texts =
-            onRampReportTexts(cases[next], shown, Edition::Chinese, QString(), QString());
-        if (!file.write(onRampReport(texts)))
-            state.SkipWithError("report not written");
-        next = (next + 1) % cases.size();
-    }
-    state.SetItemsProcessed(state.iterations());
+        report.write(state, onRampReport(onRampReportTexts(c, shown, Edition::Chinese, QString(),
+                                                           QString())));
+    });
 }
-BENCHMARK(calculationAndReport);
+BENCHMARK(mergeCalculationAndReport);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -9,8 +9,8 @@ QLocale editionLocale() {
     return QLocale(profile.language, profile.territory);
 }
 
-QString editionDateFormat() {
-    return forEdition<EditionProfile>().dateFormat;
+QString editionDateFormat(Edition of) {
+    return forEdition<EditionProfile>(of).dateFormat;
 }
 
 void useEditionLanguage() {

@@ -68,9 +68,9 @@ void writeHead(ReportText& page, const QString& logoPath, const QString& smallLo
          << pictureSource(smallLogoPath) << "\"></td></tr></table>\n\n";
 }
 
-SiteTexts siteTexts(const SiteDescription& s) {
+SiteTexts siteTexts(const SiteDescription& s, Edition edition) {
     return {s.panel_title, s.edt_anaman,    s.edt_FD,
-            s.edt_compan,  s.edt_jurisdict, s.DateTimePicker.toString(editionDateFormat()),
+            s.edt_compan,  s.edt_jurisdict, s.DateTimePicker.toString(editionDateFormat(edition)),
             s.edt_anatime, s.edt_anayear,   s.edt_prodescript};
 }
 
@@ -94,6 +94,16 @@ void writeSiteTable(ReportText& page, const SiteTexts& site, Edition edition) {
     page << left << m.projectAbstractLabel << "</td><td colspan=3>" << site.edt_prodescript
          << "</td></tr>\n";
     page << "</table>\n";
+}
+
+Opening opening(const SiteDescription& site, Edition edition, const QString& logoPath,
+                const QString& smallLogoPath) {
+    return {edition, logoPath, smallLogoPath, siteTexts(site, edition)};
+}
+
+void writeOpening(ReportText& page, const Opening& opening) {
+    writeHead(page, opening.logo_path, opening.small_logo_path);
+    writeSiteTable(page, opening.site, opening.edition);
 }
 
 } // namespace report

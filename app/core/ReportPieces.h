@@ -52,8 +52,22 @@ struct SiteTexts {
 };
 
 // A case's site description with its date in the edition's short form, as the date picker shows it.
-SiteTexts siteTexts(const SiteDescription& site);
+SiteTexts siteTexts(const SiteDescription& site, Edition edition);
 
 void writeSiteTable(ReportText& page, const SiteTexts& site, Edition edition);
+
+// What an analysis window's page opens with: the head and the site table, in the page's edition.
+struct Opening {
+    Edition edition = Edition::Chinese;
+    // The frame's report pictures; empty when not found at start.
+    QString logo_path;
+    QString small_logo_path;
+    SiteTexts site;
+};
+
+Opening opening(const SiteDescription& site, Edition edition, const QString& logoPath,
+                const QString& smallLogoPath);
+
+void writeOpening(ReportText& page, const Opening& opening);
 
 } // namespace report

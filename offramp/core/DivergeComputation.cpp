@@ -179,3 +179,39 @@ void calculateDiverge(const DivergeInputs& in, const DivergeSpeedTables& tables,
     }
     out.chartFlows = std::pair{q1, qN};
 }
+
+DivergeInputs divergeInputsOf(const OffRampCase& c) {
+    return {c.edt_lannum,  c.edt_vfpcu, c.medt_vfflow, c.edt_vfPHF, c.edt_vfhea,
+            c.medt_vaflow, c.edt_vaPHF, c.edt_vahea,   c.edt_vffw,  c.edt_ravalue,
+            c.edt_Lv,      c.edt_Ld,    c.cbo_limit,   c.cbo_lev,   c.cbo_lev2};
+}
+
+void takeDivergeResults(const DivergeResults& computed, OffRampResults& shown) {
+    const std::pair<const std::optional<QString>*, QString*> labels[] = {
+        {&computed.vfp15, &shown.label_vfp15},
+        {&computed.vap15, &shown.label_vap15},
+        {&computed.Q_1, &shown.lab_Q_1},
+        {&computed.Q_N, &shown.lab_Q_N},
+        {&computed.Q1h, &shown.lab_Q1h},
+        {&computed.f1h, &shown.lab_f1h},
+        {&computed.qe1, &shown.lab_qe1},
+        {&computed.q1, &shown.lab_q1},
+        {&computed.QNh, &shown.lab_QNh},
+        {&computed.fNh, &shown.lab_fNh},
+        {&computed.qN, &shown.lab_qN},
+        {&computed.qe2, &shown.lab_qe2},
+        {&computed.autorevise_q1, &shown.lab_autorevise_q1},
+        {&computed.autorevise_qN, &shown.lab_autorevise_qN},
+        {&computed.avsshow1, &shown.lab_avsshow1},
+        {&computed.K1, &shown.lab_K1},
+        {&computed.vc1, &shown.lab_vc1},
+        {&computed.levshow1, &shown.lab_levshow1},
+        {&computed.avsshow2, &shown.lab_avsshow2},
+        {&computed.K2, &shown.lab_K2},
+        {&computed.vc2, &shown.lab_vc2},
+        {&computed.levshow2, &shown.lab_levshow2},
+    };
+    for (const auto& [value, label] : labels)
+        if (*value)
+            *label = **value;
+}

@@ -2,6 +2,7 @@
 // The off-ramp window's computation: from the texts of its input controls to the texts of its
 // result labels, free of widgets.
 #include "app/core/SpeedTable.h"
+#include "offramp/core/OffRampCase.h"
 
 #include <QString>
 #include <optional>
@@ -46,3 +47,9 @@ float laneOneFlow(float decelerationFlow);
 // platform::ConversionError at its read; what was filled before stays filled.
 void calculateDiverge(const DivergeInputs& inputs, const DivergeSpeedTables& tables,
                       DivergeResults& results);
+
+DivergeInputs divergeInputsOf(const OffRampCase& c);
+
+// Each label the calculation reached takes its new text; the others keep theirs. The densities and
+// the verdict are no OffRampResults: the window takes them from `computed` itself.
+void takeDivergeResults(const DivergeResults& computed, OffRampResults& shown);

@@ -74,8 +74,7 @@ void writeResults(ReportText& page, const OnRampReportTexts& t, const OnRampRepo
 QByteArray onRampReport(const OnRampReportTexts& texts) {
     const auto& markup = forEdition<OnRampReportMarkup>(texts.edition);
     ReportText page;
-    report::writeHead(page, texts.logo_path, texts.small_logo_path);
-    report::writeSiteTable(page, texts.site, texts.edition);
+    report::writeOpening(page, texts);
     writeGeometry(page, texts, markup);
     writeFlows(page, texts, markup);
     writeInnerLanes(page, texts, markup);
@@ -85,12 +84,5 @@ QByteArray onRampReport(const OnRampReportTexts& texts) {
 
 OnRampReportTexts onRampReportTexts(const OnRampCase& c, const OnRampResults& r, Edition edition,
                                     const QString& logoPath, const QString& smallLogoPath) {
-    OnRampReportTexts t;
-    static_cast<OnRampCase&>(t) = c;
-    static_cast<OnRampResults&>(t) = r;
-    t.edition = edition;
-    t.logo_path = logoPath;
-    t.small_logo_path = smallLogoPath;
-    t.site = report::siteTexts(c);
-    return t;
+    return {c, r, report::opening(c, edition, logoPath, smallLogoPath)};
 }

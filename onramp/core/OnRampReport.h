@@ -9,13 +9,7 @@
 
 // The case's inputs and results as the page shows them; the site table takes `site`, whose date is
 // already a text, not the case's own site fields.
-struct OnRampReportTexts : OnRampCase, OnRampResults {
-    Edition edition = Edition::Chinese;
-    // The frame's report pictures; empty when not found at start.
-    QString logo_path;
-    QString small_logo_path;
-    report::SiteTexts site;
-};
+struct OnRampReportTexts : OnRampCase, OnRampResults, report::Opening {};
 
 // The page: head, site table, then the geometry, flow, inner-lane and results tables. The results
 // table, the body and the document stay open, as the page has always been written.

@@ -1,6 +1,7 @@
 #include "app/core/FlowSpeedCurve.h"
 
 #include "support/OddFiles.h"
+#include "support/ScopedLocale.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -59,19 +60,98 @@ TEST(FlowSpeedCurve, ReadsExactly32PairsOfTheShippedFile) {
     EXPECT_EQ(curve.y[31], 13);
 }
 
-TEST(FlowSpeedCurve, AHugeOrOddFileCostsNoMoreThanASmallOne) {
+namespace {
+
+// Reads the odd files of makeOddDataFiles: the huge one as the shipped file, the others as none.
+template <class Curve>
+void expectOddFilesCostNoMoreThanASmallOne(Curve (*read)(const QString&), const char* shippedName) {
     QTemporaryDir dir;
-    makeOddDataFiles(dir.path(), "KEB_Pflow.ini");
+    makeOddDataFiles(dir.path(), shippedName);
     QElapsedTimer timer;
     timer.start();
-    const FlowSpeedCurve huge = readFlowSpeedCurve(dir.filePath("huge.ini"));
-    const FlowSpeedCurve small =
-        readFlowSpeedCurve(QDir(TESSARO_DATA_DIR).filePath("KEB_Pflow.ini"));
+    const Curve huge = read(dir.filePath("huge.ini"));
+    const Curve small = read(QDir(TESSARO_DATA_DIR).filePath(shippedName));
     EXPECT_EQ(huge.x, small.x);
     EXPECT_EQ(huge.y, small.y);
     for (const char* odd : {"fifo.ini", "zero.ini"}) {
-        const FlowSpeedCurve curve = readFlowSpeedCurve(dir.filePath(odd));
-        EXPECT_EQ(curve.x, FlowSpeedCurve().x) << odd;
+        const Curve curve = read(dir.filePath(odd));
+        EXPECT_EQ(curve.x, Curve().x) << odd;
+        EXPECT_EQ(curve.y, Curve().y) << odd;
     }
     EXPECT_LT(timer.elapsed(), 2000);
+}
+
+} // namespace
+
+TEST(FlowSpeedCurve, AHugeOrOddFileCostsNoMoreThanASmallOne) {
+    expectOddFilesCostNoMoreThanASmallOne(readFlowSpeedCurve, "KEB_Pflow.ini");
+}
+
+TEST(LaneFlowSpeedCurves, AHugeOrOddFileCostsNoMoreThanASmallOne) {
+    expectOddFilesCostNoMoreThanASmallOne(readLaneFlowSpeedCurves, "KEB_Nflow.ini");
+}
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(content), content.size());
+}
+
+} // namespace
+
+TEST(LaneFlowSpeedCurves, ReadsWholeFlowsAndDecimalSpeedsAndLeavesWhatIsMissingAtZero) {
+    const struct {
+        const char* what;
+        const char* content; // nullptr: no file
+        std::vector<int> x;  // the rest zero
+        std::vector<float> y;
+    } cases[] = {
+        {"no file", nullptr, {}, {}},
+        {"empty", "", {}, {}},
+        {"short, ending inside a pair", "0 103.0\n100 102.9\n200", {0, 100, 200}, {103.0f, 102.9f}},
+        {"any white space, whole speeds", " 5\t6\r\n\n7   8.25 ", {5, 7}, {6, 8.25f}},
+        {"stops at a flow that is not a whole number", "1 2.5 3.5 4 5 6", {1}, {2.5f}},
+        {"stops at a speed that is no number", "1 2.5 3 fast 5 6", {1, 3}, {2.5f}},
+        {"a comma is no decimal point", "1 2,5 3 4", {1}, {}},
+    };
+    for (const char* locale : kUserLocales) {
+        const ScopedLocale scoped(locale);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(locale) + ": " + c.what);
+            QTemporaryDir dir;
+            const QString path = dir.filePath("KEB_Nflow.ini");
+            if (c.content)
+                writeFile(path, c.content);
+            const LaneFlowSpeedCurves curves = readLaneFlowSpeedCurves(path);
+            for (int i = 0; i < LaneFlowSpeedCurves::kSize; ++i) {
+                EXPECT_EQ(curves.x[i], i < int(c.x.size()) ? c.x[i] : 0) << i;
+                EXPECT_EQ(curves.y[i], i < int(c.y.size()) ? c.y[i] : 0.0f) << i;
+            }
+        }
+    }
+    EXPECT_EQ(readLaneFlowSpeedCurves(QString()).y, LaneFlowSpeedCurves().y);
+}
+
+TEST(LaneFlowSpeedCurves, ReadsExactly55PairsOfTheShippedFile) {
+    QTemporaryDir dir;
+    QFile shipped(TESSARO_DATA_DIR "/KEB_Nflow.ini");
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QString longer = dir.filePath("KEB_Nflow.ini");
+    writeFile(longer, shipped.readAll() + "\n9999 99.9\n");
+
+    const LaneFlowSpeedCurves curves = readLaneFlowSpeedCurves(longer);
+    const struct {
+        int index;
+        int flow;
+        float speed;
+    } points[] = {
+        {0, 0, 103.0f},  {17, 1650, 55.0f}, {24, 950, 12.4f},
+        {25, 0, 104.0f}, {45, 2000, 55.0f}, {54, 1100, 13.3f},
+    };
+    for (const auto& p : points) {
+        EXPECT_EQ(curves.x[p.index], p.flow) << p.index;
+        EXPECT_EQ(curves.y[p.index], p.speed) << p.index;
+    }
 }

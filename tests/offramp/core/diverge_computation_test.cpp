@@ -321,4 +321,72 @@ TEST(DivergeComputationTest, EnglishVerdict) {
     EXPECT_EQ(results.suggest, QString("Recommandation:Result fits design LOS."));
 }
 
+// Each input text goes to its own member, and each result reached lands in its own label.
+TEST(DivergeComputationTest, CaseTextsInAndLabelTextsOut) {
+    OffRampCase c;
+    QString* const fields[] = {&c.edt_lannum, &c.edt_vfpcu,   &c.medt_vfflow, &c.edt_vfPHF,
+                               &c.edt_vfhea,  &c.medt_vaflow, &c.edt_vaPHF,   &c.edt_vahea,
+                               &c.edt_vffw,   &c.edt_ravalue, &c.edt_Lv,      &c.edt_Ld,
+                               &c.cbo_limit,  &c.cbo_lev,     &c.cbo_lev2};
+    for (int i = 0; i < std::ssize(fields); ++i)
+        *fields[i] = QString::number(i);
+    const DivergeInputs in = divergeInputsOf(c);
+    const QString taken[] = {in.lannum, in.vfpcu, in.vfflow, in.vfPHF, in.vfhea,
+                             in.vaflow, in.vaPHF, in.vahea,  in.vffw,  in.ravalue,
+                             in.Lv,     in.Ld,    in.limit,  in.lev,   in.lev2};
+    for (int i = 0; i < std::ssize(taken); ++i)
+        EXPECT_EQ(taken[i], QString::number(i));
+
+    DivergeResults computed;
+    computed.vfp15 = "vfp15";
+    computed.vap15 = "vap15";
+    computed.Q_1 = "Q_1";
+    computed.Q_N = "Q_N";
+    computed.Q1h = "Q1h";
+    computed.f1h = "f1h";
+    computed.qe1 = "qe1";
+    computed.q1 = "q1";
+    computed.QNh = "QNh";
+    computed.fNh = "fNh";
+    computed.qN = "qN";
+    computed.qe2 = "qe2";
+    computed.autorevise_q1 = "autorevise_q1";
+    computed.autorevise_qN = "autorevise_qN";
+    computed.avsshow1 = "avsshow1";
+    computed.K1 = "K1";
+    computed.vc1 = "vc1";
+    computed.levshow1 = "levshow1";
+    computed.avsshow2 = "avsshow2";
+    computed.K2 = "K2";
+    computed.vc2 = "vc2";
+    // levshow2 not reached: its label keeps its text.
+    OffRampResults shown;
+    shown.lab_levshow2 = "C3";
+    takeDivergeResults(computed, shown);
+    OffRampResults expected;
+    expected.label_vfp15 = "vfp15";
+    expected.label_vap15 = "vap15";
+    expected.lab_Q_1 = "Q_1";
+    expected.lab_Q_N = "Q_N";
+    expected.lab_Q1h = "Q1h";
+    expected.lab_f1h = "f1h";
+    expected.lab_qe1 = "qe1";
+    expected.lab_q1 = "q1";
+    expected.lab_QNh = "QNh";
+    expected.lab_fNh = "fNh";
+    expected.lab_qN = "qN";
+    expected.lab_qe2 = "qe2";
+    expected.lab_autorevise_q1 = "autorevise_q1";
+    expected.lab_autorevise_qN = "autorevise_qN";
+    expected.lab_avsshow1 = "avsshow1";
+    expected.lab_K1 = "K1";
+    expected.lab_vc1 = "vc1";
+    expected.lab_levshow1 = "levshow1";
+    expected.lab_avsshow2 = "avsshow2";
+    expected.lab_K2 = "K2";
+    expected.lab_vc2 = "vc2";
+    expected.lab_levshow2 = "C3";
+    EXPECT_EQ(shown, expected);
+}
+
 } // namespace

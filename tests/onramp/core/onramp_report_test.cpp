@@ -1,6 +1,7 @@
 #include "onramp/core/OnRampReport.h"
 
 #include "platform/CodePage.h"
+#include "support/MarkupSiteTexts.h"
 
 #include <QFile>
 
@@ -98,14 +99,11 @@ TEST(OnRampReport, SiteTextsAreShownAsTheirCharactersNotAsMarkup) {
     for (const auto& e : kEditions) {
         SCOPED_TRACE(e.golden);
         OnRampReportTexts t = caseTexts(e.edition);
-        for (QString* text : {&t.site.panel_title, &t.site.edt_anaman, &t.site.edt_FD,
-                              &t.site.edt_compan, &t.site.edt_jurisdict, &t.site.DateTimePicker,
-                              &t.site.edt_anatime, &t.site.edt_anayear, &t.site.edt_prodescript})
-            *text = "<b>A&B \"1\"</b>";
+        fillWithMarkup(t.site);
         const QByteArray page = onRampReport(t);
         EXPECT_FALSE(page.contains("<b>"));
         // Ten cells: the route and direction stand twice.
-        EXPECT_EQ(page.count("&lt;b&gt;A&amp;B &quot;1&quot;&lt;/b&gt;"), 10);
+        EXPECT_EQ(page.count(kMarkupShown), 10);
     }
 }
 
