@@ -7,6 +7,7 @@
 #include "support/OnRampFixture.h"
 #include "support/Patience.h"
 #include "support/RecordingHelp.h"
+#include "support/Typing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,26 +38,6 @@ protected:
     }
     platform::Edit* edit(const QString& name) { return w_->findChild<platform::Edit*>(name); }
 
-    // Replaces the text as typing does and presses Enter.
-    void typeAndEnter(platform::Edit* e, const QString& text) {
-        e->setFocus();
-        e->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(e, Qt::Key_Backspace);
-        for (QChar c : text) {
-            if (c.unicode() < 128)
-                QTest::keyClick(e, c.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-        QTest::keyClick(e, Qt::Key_Return);
-    }
-    // A text only a project file can bring: longer than the edit takes from the keyboard.
-    void loadAndEnter(platform::Edit* e, const QString& text) {
-        e->setText(text);
-        e->setModified(true);
-        QTest::keyClick(e, Qt::Key_Return);
-    }
     QStringList boxTexts() const {
         QStringList texts;
         for (const auto& box : env_.messages.boxes)
