@@ -3,7 +3,6 @@
 #include "platform/Edit.h"
 #include "platform/UpDown.h"
 
-#include <QColor>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -53,10 +52,6 @@ QLabel* makeResult(QWidget* parent, const char* name) {
     label->setMinimumWidth(40);
     label->setStyleSheet("color: navy; font-weight: bold;");
     return label;
-}
-
-void setFontColor(QLabel* label, const QColor& colour) {
-    label->setStyleSheet(QString("color: %1; font-weight: bold;").arg(colour.name()));
 }
 
 QComboBox* makeList(QWidget* parent, const char* name, const QStringList& items,

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-class QColor;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -27,8 +26,6 @@ platform::UpDown* makeUpDown(const char* name, int min, int max, bool bound, pla
 QWidget* withUpDown(platform::Edit* edit, platform::UpDown* upDown);
 // A result label.
 QLabel* makeResult(QWidget* parent, const char* name);
-// The font colour of a result label.
-void setFontColor(QLabel* label, const QColor& colour);
 QComboBox* makeList(QWidget* parent, const char* name, const QStringList& items,
                     const QString& initial);
 // Long captions (the English ones) wrap at the width their column leaves them.
