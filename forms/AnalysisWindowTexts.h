@@ -1,5 +1,7 @@
 #pragma once
 // Texts that both analysis windows share, per edition.
+#include "forms/ControlText.h"
+
 #include <QString>
 
 struct AnalysisWindowTexts {
@@ -22,6 +24,10 @@ struct AnalysisWindowTexts {
     QString shortcutTop;
     QString closePromptBefore; // the prompt is before + display name + after
     QString closePromptAfter;
+    QString cbo_lev2; // after the design level's digit list
+    // The site description: caption and hint of each text.
+    ControlText edt_anaman, edt_compan, DateTimePicker, edt_anatime, edt_FD, edt_junction,
+        edt_jurisdict, edt_anayear, edt_prodescript;
 
     static const AnalysisWindowTexts& chinese();
     static const AnalysisWindowTexts& english();

@@ -9,6 +9,11 @@ struct BoxCaptions {
     QString designLevel;
     QString innerFlow;
     QString results;
+    // The off-ramp window's own boxes.
+    QString divergeFlows;
+    QString parameters;
+    QString checkPoint;
+    QString revise;
 
     static const BoxCaptions& chinese();
     static const BoxCaptions& english();

@@ -1,7 +1,5 @@
 #pragma once
 // Captions of the on-ramp window, a member per control or label.
-#include "forms/ControlText.h"
-
 #include <QString>
 
 struct ChildFormTexts {
@@ -9,15 +7,10 @@ struct ChildFormTexts {
     QString designTitle; // the title until a new case shows its own
     QString btn_graph;
     QString sketchTitle;
-    // The site description: caption and hint of each text.
-    ControlText edt_anaman, edt_compan, DateTimePicker, edt_anatime, edt_FD, edt_junction,
-        edt_jurisdict, edt_anayear, edt_prodescript;
     // The flows: the column heads, then the rows.
     QString colMain, colRamp, medt_fflow, edt_vfPHF, medt_vfp15, edt_vfhea;
     // The geometry.
     QString edt_lannum, edt_vfpcu, edt_vffw, edt_vffp, cbo_limit;
-    // The design level's digit list.
-    QString cbo_lev2;
     // The inner lanes.
     QString edt_small_percent, edt_heavy_percent, edt_rate;
     // The results.

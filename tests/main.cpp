@@ -1,3 +1,4 @@
+#include "offramp/ui/ChildForm1.h"
 #include "onramp/ui/ChildForm.h"
 #include "platform/Browser.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("TESSARO_BROWSER_TESTS"))
         platform::Browser::setEngineEnabled(false);
     registerOnRampWindow();
+    registerOffRampWindow();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,16 +1,19 @@
 #include "app/ui/AnalysisWindow.h"
 
 #include "app/core/Edition.h"
+#include "app/core/EditionLocale.h"
 #include "app/core/EditionProfile.h"
 #include "app/core/ProjectFile.h"
 #include "app/core/ReportPieces.h"
 #include "app/ui/AboutForm.h"
+#include "app/ui/FormControls.h"
 #include "app/ui/Graph.h"
 #include "app/ui/Main.h"
 #include "forms/AnalysisWindowTexts.h"
 #include "forms/BoxCaptions.h"
 #include "forms/MessageTexts.h"
 #include "platform/Browser.h"
+#include "platform/Clock.h"
 #include "platform/Edit.h"
 #include "platform/Errors.h"
 #include "platform/FilePanel.h"
@@ -25,6 +28,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,6 +40,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolButton>
@@ -47,6 +53,13 @@ namespace {
 const QColor kHighlight(192, 220, 192);
 // The room left under the lowest control of the case area.
 constexpr int kDataAreaMargin = 8;
+
+// The site texts in the order of AnalysisWindow::siteEdits().
+constexpr QString SiteDescription::*kSiteTexts[] = {
+    &SiteDescription::edt_anaman,   &SiteDescription::edt_compan,
+    &SiteDescription::edt_anatime,  &SiteDescription::edt_FD,
+    &SiteDescription::edt_junction, &SiteDescription::edt_jurisdict,
+    &SiteDescription::edt_anayear,  &SiteDescription::edt_prodescript};
 
 void setBoxColour(QWidget* box, const QColor* colour) {
     box->setAutoFillBackground(colour != nullptr);
@@ -145,6 +158,8 @@ void AnalysisWindow::buildCaseArea(QWidget* upper, int dataWidth) {
     btn_com = new QPushButton(forEdition<AnalysisWindowTexts>().btn_com, dataArea);
     btn_com->setObjectName("btn_com");
     btn_com->setEnabled(false);
+    connect(btn_com, &QPushButton::clicked, this,
+            [this] { platform::guarded([this] { btn_comClick(); }); });
 }
 
 void AnalysisWindow::buildCaseTitle(int dataWidth) {
@@ -173,6 +188,65 @@ void AnalysisWindow::buildSiteDescriptionPanel(int dataWidth) {
     btn_openfile->setGeometry(8, 13, 120, 25);
     btn_openfile->hide();
     connect(btn_openfile, &QPushButton::clicked, this, &AnalysisWindow::btn_openfileClick);
+    buildSiteFields();
+}
+
+void AnalysisWindow::buildSiteFields() {
+    const AnalysisWindowTexts& t = forEdition<AnalysisWindowTexts>();
+    auto* grid = new QGridLayout(panel_basdata);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setVerticalSpacing(4);
+    edt_anaman = makeEdit(panel_basdata, "edt_anaman", "", 255);
+    edt_compan = makeEdit(panel_basdata, "edt_compan", "", 255);
+    DateTimePicker = new QDateEdit(panel_basdata);
+    DateTimePicker->setObjectName("DateTimePicker");
+    DateTimePicker->setCalendarPopup(true);
+    DateTimePicker->setDisplayFormat(editionDateFormat());
+    // The calendar's month and day names speak the edition's language, as the date form does.
+    DateTimePicker->setLocale(editionLocale());
+    edt_anatime = makeEdit(panel_basdata, "edt_anatime", "", 255);
+    edt_FD = makeEdit(panel_basdata, "edt_FD", "", 255);
+    edt_junction = makeEdit(panel_basdata, "edt_junction", "", 255);
+    edt_jurisdict = makeEdit(panel_basdata, "edt_jurisdict", "", 255);
+    edt_anayear = makeEdit(panel_basdata, "edt_anayear", "", 255);
+    edt_prodescript = makeEdit(panel_basdata, "edt_prodescript", "", 255);
+    const std::pair<const ControlText&, QWidget*> fields[] = {
+        {t.edt_anaman, edt_anaman},
+        {t.edt_compan, edt_compan},
+        {t.DateTimePicker, DateTimePicker},
+        {t.edt_anatime, edt_anatime},
+        {t.edt_FD, edt_FD},
+        {t.edt_junction, edt_junction},
+        {t.edt_jurisdict, edt_jurisdict},
+        {t.edt_anayear, edt_anayear},
+    };
+    edt_prodescript->setToolTip(t.edt_prodescript.hint);
+    int i = 0;
+    for (const auto& [text, widget] : fields) {
+        widget->setToolTip(text.hint);
+        grid->addWidget(wrappedCaption(text.caption), i / 3, (i % 3) * 2);
+        grid->addWidget(widget, i / 3, (i % 3) * 2 + 1);
+        ++i;
+    }
+    grid->addWidget(wrappedCaption(t.edt_prodescript.caption), 3, 0);
+    grid->addWidget(edt_prodescript, 3, 1, 1, 4);
+    grid->addWidget(btn_hide, 3, 5);
+}
+
+void AnalysisWindow::buildDesignLevel(QRect geometry) {
+    const QString& caption = forEdition<BoxCaptions>().designLevel;
+    gbox_lev = makeBox(dataArea, "gbox_lev", caption, geometry);
+    gbox_lev->setTitle("");
+    auto* row = new QHBoxLayout(gbox_lev);
+    row->setContentsMargins(6, 2, 6, 2);
+    cbo_lev = makeList(gbox_lev, "cbo_lev", ProjectLists::levelLetters, "C");
+    cbo_lev2 = makeList(gbox_lev, "cbo_lev2", ProjectLists::levelDigits, "1");
+    row->addWidget(wrappedCaption(caption));
+    row->addWidget(cbo_lev);
+    row->addWidget(cbo_lev2);
+    if (forEdition<EditionProfile>().labelsLevelDigit)
+        row->addWidget(wrappedCaption(forEdition<AnalysisWindowTexts>().cbo_lev2));
+    row->addStretch(1);
 }
 
 void AnalysisWindow::buildReportArea(int upperHeight) {
@@ -258,8 +332,39 @@ QWidget* AnalysisWindow::buildLevelTable(bool letters) {
     return page;
 }
 
-void AnalysisWindow::enableFrameCommands() {
+void AnalysisWindow::beginFormCreate() {
+    help_path = QCoreApplication::applicationDirPath() + "/DUVAK2001HELP.chm";
     MainForm->enableDocumentCommands(true);
+    DateTimePicker->setDate(platform::localNow().date());
+    std::fill(std::begin(changed_flags), std::end(changed_flags), 0);
+    design_changed = 0;
+    dateChanged = 0;
+}
+
+std::vector<platform::Edit*> AnalysisWindow::siteEdits() const {
+    return {edt_anaman,   edt_compan,    edt_anatime, edt_FD,
+            edt_junction, edt_jurisdict, edt_anayear, edt_prodescript};
+}
+
+SiteDescription AnalysisWindow::shownSite() const {
+    SiteDescription site;
+    site.panel_title = panel_title->text();
+    site.DateTimePicker = DateTimePicker->date();
+    const std::vector<platform::Edit*> edits = siteEdits();
+    for (size_t i = 0; i < edits.size(); ++i)
+        site.*kSiteTexts[i] = edits[i]->text();
+    return site;
+}
+
+void AnalysisWindow::showSite(const SiteDescription& site) {
+    panel_title->setText(site.panel_title);
+    {
+        const QSignalBlocker quiet(DateTimePicker);
+        DateTimePicker->setDate(site.DateTimePicker);
+    }
+    const std::vector<platform::Edit*> edits = siteEdits();
+    for (size_t i = 0; i < edits.size(); ++i)
+        edits[i]->setText(site.*kSiteTexts[i]);
 }
 
 void AnalysisWindow::MarkDirty() {
@@ -297,6 +402,12 @@ void AnalysisWindow::activated() {
     else
         MainForm->hideBrowserControls();
     activatedBefore_ = true;
+}
+
+void AnalysisWindow::btn_comClick() {
+    MarkDirty();
+    Calculate();
+    WriteReport();
 }
 
 void AnalysisWindow::M_AutoClick() {
@@ -430,7 +541,7 @@ void AnalysisWindow::closeEvent(QCloseEvent* event) {
             platform::messages().messageBox(prompt, forEdition<MessageTexts>().closeCaption,
                                             platform::Icon::None, platform::Buttons::YesNoCancel);
         if (answer == platform::Answer::Cancel ||
-            (answer == platform::Answer::Yes && (!saveThroughFrame() || dirty == 1))) {
+            (answer == platform::Answer::Yes && (!MainForm->FileSave() || dirty == 1))) {
             event->ignore();
             return;
         }

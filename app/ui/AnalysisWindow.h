@@ -3,12 +3,15 @@
 // level-of-service tabs and the chart tab, the case area on the right with the sections each
 // window gives, the report browser below, the mode and help menus with the help, about and
 // sketch windows, and the child side of the frame's command contract.
+#include "app/core/SiteDescription.h"
+
 #include <QString>
 #include <QWidget>
 #include <vector>
 
 class QAction;
 class QComboBox;
+class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -53,9 +56,23 @@ public:
     QWidget* dataArea = nullptr; // the scrolled content of sbox_data
     QLabel* panel_title = nullptr;
     QWidget* panel_basdata = nullptr;
+    // The site description, the same in both windows.
+    platform::Edit* edt_anaman = nullptr;
+    platform::Edit* edt_compan = nullptr;
+    QDateEdit* DateTimePicker = nullptr;
+    platform::Edit* edt_anatime = nullptr;
+    platform::Edit* edt_FD = nullptr;
+    platform::Edit* edt_junction = nullptr;
+    platform::Edit* edt_jurisdict = nullptr;
+    platform::Edit* edt_anayear = nullptr;
+    platform::Edit* edt_prodescript = nullptr;
     QPushButton* btn_hide = nullptr;
     QPushButton* btn_openfile = nullptr;
     QPushButton* btn_com = nullptr;
+    // The design level, the same in both windows.
+    QGroupBox* gbox_lev = nullptr;
+    QComboBox* cbo_lev = nullptr;
+    QComboBox* cbo_lev2 = nullptr;
     QSplitter* split_main = nullptr;
     platform::Browser* CppWeb = nullptr;
     QStatusBar* child_SBar = nullptr;
@@ -82,6 +99,7 @@ public:
     // Runs FormActivate, except at the window's first activation: a new window keeps the
     // commands that its creation enabled, and only the browser pane goes.
     void activated();
+    void btn_comClick();
     void M_AutoClick();
     void btn_hideClick();
     void btn_openfileClick();
@@ -101,8 +119,17 @@ protected:
         QString comboCaption; // empty: the box's title
     };
 
-    // The enabling of the frame's commands when a window is created.
-    void enableFrameCommands();
+    // What every window's creation begins with: the help file's path, the frame's commands
+    // enabled, today's date and no change marked.
+    void beginFormCreate();
+    // The case title and the site description as the controls show them, and back; showing them
+    // marks no change.
+    SiteDescription shownSite() const;
+    void showSite(const SiteDescription& site);
+    // The design level's box at its place in the case area.
+    void buildDesignLevel(QRect geometry);
+    // The eight site edits in the order the frame's commands visit them.
+    std::vector<platform::Edit*> siteEdits() const;
     // The sketch window with the junction's picture; a picture that cannot be loaded raises
     // PictureLoadError.
     void showSketch(const QString& title, const QString& picture);
@@ -132,8 +159,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Saves through the frame; true when the case is saved.
-    virtual bool saveThroughFrame() = 0;
 
 private:
     QWidget* buildUpperArea();
@@ -142,6 +167,7 @@ private:
     void buildCaseArea(QWidget* upper, int dataWidth);
     void buildCaseTitle(int dataWidth);
     void buildSiteDescriptionPanel(int dataWidth);
+    void buildSiteFields();
     void buildReportArea(int upperHeight);
     QStatusBar* buildStatusBar();
     void buildMenus();

@@ -18,6 +18,20 @@ using ProjectFileReader = std::function<ShowReadCase(TokenReader&)>;
 
 void registerAnalysisWindow(int kind, std::function<AnalysisWindow*()> make,
                             ProjectFileReader read);
+// The same for a window that shows a case and its results as its kind's layout reads them.
+template <class Window, class Case, class Results>
+void registerAnalysisWindow(int kind, void (*readCase)(TokenReader&, Case&, Results&)) {
+    registerAnalysisWindow(
+        kind, [] { return new Window; },
+        [readCase](TokenReader& tokens) {
+            Case c;
+            Results results;
+            readCase(tokens, c, results);
+            return ShowReadCase([c, results](AnalysisWindow& window) {
+                static_cast<Window&>(window).showCase(c, results);
+            });
+        });
+}
 // A new window of the kind, not yet a child of the frame; nullptr when none is registered.
 AnalysisWindow* newAnalysisWindow(int kind);
 // The reader of the kind's layout; empty when no window of the kind is registered.

@@ -3,6 +3,7 @@
 #include "platform/Edit.h"
 #include "platform/UpDown.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -46,12 +47,28 @@ QWidget* withUpDown(platform::Edit* edit, platform::UpDown* upDown) {
     return cell;
 }
 
+QWidget* namedCell(const QString& name, QWidget* field, const QString& unit) {
+    auto* cell = new QWidget;
+    auto* row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    if (!name.isEmpty())
+        row->addWidget(new QLabel(name));
+    row->addWidget(field, 1);
+    if (!unit.isEmpty())
+        row->addWidget(new QLabel(unit));
+    return cell;
+}
+
 QLabel* makeResult(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setMinimumWidth(40);
     label->setStyleSheet("color: navy; font-weight: bold;");
     return label;
+}
+
+void paintResult(QLabel* label, const QColor& colour) {
+    label->setStyleSheet(QString("color: %1; font-weight: bold;").arg(colour.name()));
 }
 
 QComboBox* makeList(QWidget* parent, const char* name, const QStringList& items,

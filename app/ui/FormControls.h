@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QColor;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -24,8 +25,12 @@ platform::Edit* makeNumberEdit(QWidget* parent, const char* name, const QString&
 platform::UpDown* makeUpDown(const char* name, int min, int max, bool bound, platform::Edit* edit);
 // The edit with its up-down at its right, in one cell.
 QWidget* withUpDown(platform::Edit* edit, platform::UpDown* upDown);
+// A field between a name before it and a unit after it (either may be empty), in one cell.
+QWidget* namedCell(const QString& name, QWidget* field, const QString& unit);
 // A result label.
 QLabel* makeResult(QWidget* parent, const char* name);
+// A result label in another colour than the results' own.
+void paintResult(QLabel* label, const QColor& colour);
 QComboBox* makeList(QWidget* parent, const char* name, const QStringList& items,
                     const QString& initial);
 // Long captions (the English ones) wrap at the width their column leaves them.

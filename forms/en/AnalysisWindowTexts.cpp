@@ -26,6 +26,16 @@ const AnalysisWindowTexts& AnalysisWindowTexts::english() {
         .shortcutTop = "Top",
         .closePromptBefore = "The file has changed. Save Changes？",
         .closePromptAfter = "",
+        .cbo_lev2 = "",
+        .edt_anaman = {"Analyst", ""},
+        .edt_compan = {"Agency/Company", ""},
+        .DateTimePicker = {"Date Performed", ""},
+        .edt_anatime = {"Analysis Time Period", ""},
+        .edt_FD = {"Freeway/Direction", ""},
+        .edt_junction = {"Ramp Name", ""},
+        .edt_jurisdict = {"Client", ""},
+        .edt_anayear = {"Analysis Year", ""},
+        .edt_prodescript = {"Project Abstract", ""},
     };
     return texts;
 }

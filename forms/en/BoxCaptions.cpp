@@ -8,6 +8,10 @@ const BoxCaptions& BoxCaptions::english() {
         .designLevel = "Design LOS",
         .innerFlow = "% of Flow Rate in Inner Lane",
         .results = "RESULTS",
+        .divergeFlows = "Upstream Diverge Area Flow",
+        .parameters = "Related Parameters",
+        .checkPoint = "Results at Check Point",
+        .revise = "Adjustment of Equ. Passenger Car Flow Rate under Basic Conditions",
     };
     return captions;
 }

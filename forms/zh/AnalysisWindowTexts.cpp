@@ -26,6 +26,16 @@ const AnalysisWindowTexts& AnalysisWindowTexts::chinese() {
         .shortcutTop = "返回主頁",
         .closePromptBefore = "您要將變更儲存到",
         .closePromptAfter = "嗎？",
+        .cbo_lev2 = "級",
+        .edt_anaman = {"分析人員", "分析人員姓名"},
+        .edt_compan = {"機關/公司", "機關/公司名稱"},
+        .DateTimePicker = {"時間", "分析時間"},
+        .edt_anatime = {"分析時段", "分析時段"},
+        .edt_FD = {"路線/方向", "分析路線與方向"},
+        .edt_junction = {"匝道名稱", "分析匝道名稱"},
+        .edt_jurisdict = {"業主", "專案業主姓名"},
+        .edt_anayear = {"分析年期", "分析年期"},
+        .edt_prodescript = {"計畫概述", "分析計畫概述"},
     };
     return texts;
 }

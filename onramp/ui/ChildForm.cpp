@@ -1,7 +1,6 @@
 #include "onramp/ui/ChildForm.h"
 
 #include "app/core/Edition.h"
-#include "app/core/EditionLocale.h"
 #include "app/core/EditionProfile.h"
 #include "app/core/ProjectFile.h"
 #include "app/ui/AnalysisWindowFactory.h"
@@ -18,17 +17,13 @@
 #include "onramp/ui/FlowSpeedChart.h"
 #include "onramp/ui/OnRampFields.h"
 #include "platform/Browser.h"
-#include "platform/Clock.h"
 #include "platform/Edit.h"
 #include "platform/Errors.h"
 #include "platform/LineChart.h"
 #include "platform/UpDown.h"
 
 #include <QAction>
-#include <QCoreApplication>
-
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -63,16 +58,13 @@ TChiForm::TChiForm(QWidget* parent)
       state_(std::make_unique<State>()) {
     setObjectName("ChiForm");
     panel_title->setText(texts().designTitle);
-    buildSiteDescription();
     buildGeometry();
     buildFlowData();
-    buildDesignLevel();
+    buildDesignLevel({8, 424, 350, 63});
     buildInnerFlow();
     buildResults();
     positionUpDowns(kNew);
     btn_com->setGeometry(365, 630, 340, 25);
-    connect(btn_com, &QPushButton::clicked, this,
-            [this] { platform::guarded([this] { btn_comClick(); }); });
     setSections({{gbox_geo, {}},
                  {gbox_lev, boxes().designLevel},
                  {gbox_flowdata, {}},
@@ -84,48 +76,6 @@ TChiForm::TChiForm(QWidget* parent)
 }
 
 TChiForm::~TChiForm() = default;
-
-void TChiForm::buildSiteDescription() {
-    auto* grid = new QGridLayout(panel_basdata);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->setVerticalSpacing(4);
-    edt_anaman = makeEdit(panel_basdata, "edt_anaman", "", 255);
-    edt_compan = makeEdit(panel_basdata, "edt_compan", "", 255);
-    DateTimePicker = new QDateEdit(panel_basdata);
-    DateTimePicker->setObjectName("DateTimePicker");
-    DateTimePicker->setCalendarPopup(true);
-    DateTimePicker->setDisplayFormat(editionDateFormat());
-    // The calendar's month and day names speak the edition's language, as the date form does.
-    DateTimePicker->setLocale(editionLocale());
-    edt_anatime = makeEdit(panel_basdata, "edt_anatime", "", 255);
-    edt_FD = makeEdit(panel_basdata, "edt_FD", "", 255);
-    edt_junction = makeEdit(panel_basdata, "edt_junction", "", 255);
-    edt_jurisdict = makeEdit(panel_basdata, "edt_jurisdict", "", 255);
-    edt_anayear = makeEdit(panel_basdata, "edt_anayear", "", 255);
-    edt_prodescript = makeEdit(panel_basdata, "edt_prodescript", "", 255);
-    const ChildFormTexts& t = texts();
-    const std::pair<const ControlText&, QWidget*> fields[] = {
-        {t.edt_anaman, edt_anaman},
-        {t.edt_compan, edt_compan},
-        {t.DateTimePicker, DateTimePicker},
-        {t.edt_anatime, edt_anatime},
-        {t.edt_FD, edt_FD},
-        {t.edt_junction, edt_junction},
-        {t.edt_jurisdict, edt_jurisdict},
-        {t.edt_anayear, edt_anayear},
-    };
-    edt_prodescript->setToolTip(t.edt_prodescript.hint);
-    int i = 0;
-    for (const auto& [text, widget] : fields) {
-        widget->setToolTip(text.hint);
-        grid->addWidget(wrappedCaption(text.caption), i / 3, (i % 3) * 2);
-        grid->addWidget(widget, i / 3, (i % 3) * 2 + 1);
-        ++i;
-    }
-    grid->addWidget(wrappedCaption(t.edt_prodescript.caption), 3, 0);
-    grid->addWidget(edt_prodescript, 3, 1, 1, 4);
-    grid->addWidget(btn_hide, 3, 5);
-}
 
 void TChiForm::buildGeometry() {
     const ChildFormTexts& t = texts();
@@ -196,35 +146,11 @@ void TChiForm::buildFlowData() {
     const std::tuple<const char*, QLabel*, const char*, QLabel*> readOuts[] = {
         {"Qfc=", lab_Qfc1, "Qrc=", lab_Qrc}, {"Qft=", lab_Qft, "Qrt=", lab_Qrt}};
     for (const auto& [mainName, mainLabel, rampName, rampLabel] : readOuts) {
-        auto* mainCell = new QWidget;
-        auto* mainRow = new QHBoxLayout(mainCell);
-        mainRow->setContentsMargins(0, 0, 0, 0);
-        mainRow->addWidget(new QLabel(mainName));
-        mainRow->addWidget(mainLabel, 1);
-        auto* rampCell = new QWidget;
-        auto* rampRow = new QHBoxLayout(rampCell);
-        rampRow->setContentsMargins(0, 0, 0, 0);
-        rampRow->addWidget(new QLabel(rampName));
-        rampRow->addWidget(rampLabel, 1);
-        grid->addWidget(mainCell, row, 1);
-        grid->addWidget(rampCell, row++, 2);
+        grid->addWidget(namedCell(mainName, mainLabel, {}), row, 1);
+        grid->addWidget(namedCell(rampName, rampLabel, {}), row++, 2);
     }
     grid->setColumnStretch(0, 1);
     spreadRows(grid);
-}
-
-void TChiForm::buildDesignLevel() {
-    gbox_lev = makeBox(dataArea, "gbox_lev", boxes().designLevel, {8, 424, 350, 63});
-    gbox_lev->setTitle("");
-    auto* row = new QHBoxLayout(gbox_lev);
-    cbo_lev = makeList(gbox_lev, "cbo_lev", OnRampCase::levelLetters, kNew.cbo_lev);
-    cbo_lev2 = makeList(gbox_lev, "cbo_lev2", OnRampCase::levelDigits, kNew.cbo_lev2);
-    row->addWidget(wrappedCaption(boxes().designLevel));
-    row->addWidget(cbo_lev);
-    row->addWidget(cbo_lev2);
-    if (forEdition<EditionProfile>().labelsLevelDigit)
-        row->addWidget(wrappedCaption(texts().cbo_lev2));
-    row->addStretch(1);
 }
 
 void TChiForm::buildInnerFlow() {
@@ -299,28 +225,24 @@ void TChiForm::buildResults() {
 }
 
 std::vector<platform::Edit*> TChiForm::editingEdits() const {
-    return {edt_anaman,    edt_compan,        edt_anatime,      edt_FD,     edt_junction,
-            edt_jurisdict, edt_anayear,       edt_prodescript,  edt_lannum, medt_fflow,
-            medt_vrflow,   edt_vfPHF,         edt_vrPHF,        medt_vfp15, medt_vrp15,
-            edt_vfhea,     edt_vrhea,         edt_vfpcu,        edt_rate,   edt_vffw,
-            edt_vffp,      edt_small_percent, edt_heavy_percent};
+    std::vector<platform::Edit*> edits = siteEdits();
+    edits.insert(edits.end(), {edt_lannum, medt_fflow, medt_vrflow, edt_vfPHF, edt_vrPHF,
+                               medt_vfp15, medt_vrp15, edt_vfhea, edt_vrhea, edt_vfpcu, edt_rate,
+                               edt_vffw, edt_vffp, edt_small_percent, edt_heavy_percent});
+    return edits;
 }
 
 std::vector<platform::Edit*> TChiForm::promptedEdits() const {
-    return {
-        edt_anaman,        edt_compan,        edt_anatime, edt_FD,     edt_junction, edt_jurisdict,
-        edt_anayear,       edt_prodescript,   edt_lannum,  medt_fflow, medt_vrflow,  edt_vfPHF,
-        edt_vrPHF,         medt_vfp15,        medt_vrp15,  edt_vfhea,  edt_vrhea,    edt_vffw,
-        edt_small_percent, edt_heavy_percent, edt_vfpcu,   edt_vffp,   edt_rate};
+    std::vector<platform::Edit*> edits = siteEdits();
+    edits.insert(edits.end(),
+                 {edt_lannum, medt_fflow, medt_vrflow, edt_vfPHF, edt_vrPHF, medt_vfp15, medt_vrp15,
+                  edt_vfhea, edt_vrhea, edt_vffw, edt_small_percent, edt_heavy_percent, edt_vfpcu,
+                  edt_vffp, edt_rate});
+    return edits;
 }
 
 void TChiForm::FormCreate() {
-    help_path = QCoreApplication::applicationDirPath() + "/DUVAK2001HELP.chm";
-    enableFrameCommands();
-    DateTimePicker->setDate(platform::localNow().date());
-    std::fill(std::begin(changed_flags), std::end(changed_flags), 0);
-    design_changed = 0;
-    dateChanged = 0;
+    beginFormCreate();
     report_path = state_->report.path();
     state_->report.write({});
     if (MainForm->is_opening == 0 && MainForm->ana_type == 0)
@@ -362,12 +284,6 @@ void TChiForm::WriteReport() {
         CppWeb->navigate(report_path);
 }
 
-void TChiForm::btn_comClick() {
-    MarkDirty();
-    Calculate();
-    WriteReport();
-}
-
 void TChiForm::btn_graphClick() {
     showSketch(texts().sketchTitle, MainForm->merge_bmp_path);
 }
@@ -383,19 +299,6 @@ void TChiForm::stackSections(int top) {
     gbox_result->move(gbox_result->x(), btn_com->y() + btn_com->height() + 5);
 }
 
-bool TChiForm::saveThroughFrame() {
-    return MainForm->FileSave();
-}
-
 void registerOnRampWindow() {
-    registerAnalysisWindow(
-        kOnRampKind, [] { return new TChiForm; },
-        [](TokenReader& tokens) {
-            OnRampCase c;
-            OnRampResults results;
-            readOnRampCase(tokens, c, results);
-            return ShowReadCase([c, results](AnalysisWindow& window) {
-                static_cast<TChiForm&>(window).showCase(c, results);
-            });
-        });
+    registerAnalysisWindow<TChiForm>(kOnRampKind, readOnRampCase);
 }

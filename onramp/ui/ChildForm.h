@@ -7,7 +7,6 @@
 #include <memory>
 
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -23,16 +22,6 @@ public:
     explicit TChiForm(QWidget* parent = nullptr);
     ~TChiForm() override;
 
-    // Site description.
-    platform::Edit* edt_anaman = nullptr;
-    platform::Edit* edt_compan = nullptr;
-    QDateEdit* DateTimePicker = nullptr;
-    platform::Edit* edt_anatime = nullptr;
-    platform::Edit* edt_FD = nullptr;
-    platform::Edit* edt_junction = nullptr;
-    platform::Edit* edt_jurisdict = nullptr;
-    platform::Edit* edt_anayear = nullptr;
-    platform::Edit* edt_prodescript = nullptr;
     // Geometry and factors.
     QGroupBox* gbox_geo = nullptr;
     platform::Edit* edt_lannum = nullptr;
@@ -61,10 +50,6 @@ public:
     QLabel* lab_Qft = nullptr;
     QLabel* lab_Qrc = nullptr;
     QLabel* lab_Qrt = nullptr;
-    // Design level.
-    QGroupBox* gbox_lev = nullptr;
-    QComboBox* cbo_lev = nullptr;
-    QComboBox* cbo_lev2 = nullptr;
     // Inner-lane shares.
     QGroupBox* gbox_innerflow = nullptr;
     platform::Edit* edt_small_percent = nullptr;
@@ -96,7 +81,6 @@ public:
 
     void Calculate() override;
     void WriteReport() override;
-    void btn_comClick();
     void btn_graphClick();
 
 protected:
@@ -110,17 +94,14 @@ public:
     bool SaveProjectFile(const QString& path) override;
 
 protected:
-    bool saveThroughFrame() override;
     void stackSections(int top) override;
 
 private:
     // The up-downs at the positions the case's texts give.
     void positionUpDowns(const OnRampCase& c);
     void FormCreate();
-    void buildSiteDescription();
     void buildGeometry();
     void buildFlowData();
-    void buildDesignLevel();
     void buildInnerFlow();
     void buildResults();
 

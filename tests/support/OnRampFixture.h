@@ -1,35 +1,9 @@
 #pragma once
-// A frame with the program's data files in its working folder, a fixed clock, the start-up
-// dialogs, and on-ramp windows opened on request.
-#include "app/ui/AboutForm.h"
-#include "app/ui/Graph.h"
-#include "app/ui/Main.h"
+// A frame whose new windows are on-ramp windows.
 #include "onramp/ui/ChildForm.h"
-#include "support/FixedClock.h"
-#include "support/FrameEnvironment.h"
-#include "support/RecordingFileDialogs.h"
+#include "support/FrameFixture.h"
 
-#include <QDateTime>
-#include <gtest/gtest.h>
-#include <memory>
-
-class OnRampFixture : public testing::Test {
-public:
-    static const QDateTime kNow;
-
+class OnRampFixture : public FrameFixture {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    void start(Edition e = Edition::Chinese);
-    TChiForm* open(const QString& name);
-    bool closeWindow(TChiForm* window);
-
-    FrameEnvironment env_;
-    ScopedFixedClock clock_{kNow};
-    // No test opens a real file dialog; unscripted ones are cancelled.
-    platform::ScopedRecordingFileDialogs dialogs_;
-    std::unique_ptr<TMainForm> frame_;
-    std::unique_ptr<TAboutBox> about_;
-    std::unique_ptr<TGraForm> sketch_;
+    TChiForm* open(const QString& name) { return openWindow<TChiForm>(name); }
 };

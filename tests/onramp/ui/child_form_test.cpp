@@ -9,6 +9,7 @@
 #include "platform/Edit.h"
 #include "platform/FilePanel.h"
 #include "platform/PageControl.h"
+#include "support/FieldsFit.h"
 #include "support/OnRampFixture.h"
 #include "support/Patience.h"
 #include "support/RecordingBrowserCommands.h"
@@ -45,17 +46,7 @@ const QDateTime kNow = OnRampFixture::kNow;
 
 class ChildFormTest : public OnRampFixture {
 protected:
-    // A maximised window in a frame of the given size, laid out.
-    TChiForm* openAtFrameSize(QSize size) {
-        frame_->setWindowState(Qt::WindowNoState);
-        frame_->resize(size);
-        TChiForm* w = open("RAMP1");
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            return frame_->size() == size && w->width() == frame_->mdiArea()->viewport()->width();
-        }));
-        QCoreApplication::processEvents();
-        return w;
-    }
+    TChiForm* openAtFrameSize(QSize size) { return openWindowAtFrameSize<TChiForm>(size); }
 };
 } // namespace
 
@@ -128,17 +119,7 @@ TEST_F(ChildFormTest, ClosePromptAnswers) {
             edit->setFocus();
             QTest::keyClick(edit, Qt::Key_5);
         }
-        if (c.answer)
-            env_.messages.script = {*c.answer};
-        EXPECT_EQ(closeWindow(w), c.closes);
-        ASSERT_EQ(env_.messages.boxes.size(), c.answer ? 1u : 0u);
-        if (c.answer) {
-            EXPECT_EQ(env_.messages.boxes[0].text, "您要將變更儲存到RAMP1嗎？");
-            EXPECT_EQ(env_.messages.boxes[0].caption, "ZEB RAMP");
-            EXPECT_EQ(env_.messages.boxes[0].icon, platform::Icon::None);
-            EXPECT_EQ(env_.messages.boxes[0].buttons, platform::Buttons::YesNoCancel);
-            EXPECT_EQ(env_.messages.beeps, std::vector{platform::Beep::Exclamation});
-        }
+        EXPECT_EQ(closeAnswering(w, c.answer, "您要將變更儲存到RAMP1嗎？"), c.closes);
         EXPECT_EQ(frame_->FileSaveItem->isVisible(), !c.closes);
         if (!c.closes) {
             env_.messages.script = {Answer::No};
@@ -445,17 +426,6 @@ TEST_F(ChildFormTest, CaseAreaKeepsTheRightEdgeAndTheLeftColumnTakesTheRest) {
 }
 
 TEST_F(ChildFormTest, FieldsInTheCaseAreaNeitherOverlapNorAreCut) {
-    auto describe = [](QWidget* item) {
-        const auto* label = qobject_cast<QLabel*>(item);
-        const QRect r = item->geometry();
-        return QString("%1 (%2,%3 %4x%5)")
-            .arg(label && item->objectName().isEmpty() ? label->text() : item->objectName())
-            .arg(r.x())
-            .arg(r.y())
-            .arg(r.width())
-            .arg(r.height())
-            .toStdString();
-    };
     // The interface font follows the locale: a Latin face, or the CJK face with taller lines.
     const QFont programFont = QApplication::font();
     for (const char* family : {"DejaVu Sans", "Noto Sans CJK TC"})
@@ -463,30 +433,7 @@ TEST_F(ChildFormTest, FieldsInTheCaseAreaNeitherOverlapNorAreCut) {
             SCOPED_TRACE(std::string(family) + (edition == Edition::English ? " en" : " zh"));
             QApplication::setFont(QFont(family, 9));
             start(edition);
-            TChiForm* w = openAtFrameSize({1024, 768});
-            std::vector<QWidget*> containers{w->panel_basdata};
-            for (QGroupBox* box : w->dataArea->findChildren<QGroupBox*>())
-                containers.push_back(box);
-            for (QWidget* container : containers) {
-                SCOPED_TRACE(container->objectName().toStdString());
-                std::vector<QWidget*> items;
-                for (int i = 0; i < container->layout()->count(); ++i)
-                    if (QWidget* item = container->layout()->itemAt(i)->widget();
-                        item && item->isVisible())
-                        items.push_back(item);
-                for (QWidget* item : items) {
-                    auto* label = qobject_cast<QLabel*>(item);
-                    const int needed = label && label->wordWrap()
-                                           ? label->heightForWidth(label->width())
-                                           : item->minimumSizeHint().height();
-                    EXPECT_GE(item->height(), needed) << describe(item);
-                    EXPECT_TRUE(container->contentsRect().contains(item->geometry()))
-                        << describe(item);
-                    for (QWidget* other : items)
-                        if (other < item && item->geometry().intersects(other->geometry()))
-                            ADD_FAILURE() << describe(item) << " overlaps " << describe(other);
-                }
-            }
+            expectFieldsFit(*openAtFrameSize({1024, 768}));
             frame_.reset();
         }
     QApplication::setFont(programFont);

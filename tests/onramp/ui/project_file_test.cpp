@@ -192,14 +192,8 @@ TEST_F(ProjectFileTest, ReadingTakesTokensWhateverTheLines) {
     EXPECT_NE(opened, w);
 }
 
-TEST_F(ProjectFileTest, OpenRefusalsAndOtherKinds) {
+TEST_F(ProjectFileTest, OpenRefusals) {
     start();
-    // The off-ramp window does not exist yet: its files open nothing and say nothing.
-    env_.sandbox.write("work/one.KEB", "1\r\nwhatever\r\n");
-    EXPECT_TRUE(frame_->OpenProjectFile(path("one.KEB")));
-    EXPECT_EQ(frame_->MDIChildCount(), 0);
-    EXPECT_TRUE(env_.messages.boxes.empty());
-
     EXPECT_FALSE(frame_->OpenProjectFile(path("missing.KEB")));
     ASSERT_EQ(env_.messages.boxes.size(), 1u);
     EXPECT_EQ(env_.messages.boxes[0].text, "檔案不存在，無法開啟");
@@ -333,28 +327,7 @@ TEST_F(ProjectFileTest, AFileThatIsNoCaseOpensNothingAndIsNoRecentProject) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (edition == Edition::English ? " (en)" : ""));
             env_.sandbox.write("work/bad.KEB", c.bytes);
-            const RecentList recentBefore = frame_->file_history;
-            env_.messages.boxes.clear();
-            env_.messages.beeps.clear();
-            TStartForm startDialog;
-            startDialog.open_ok = 1;
-            dialogs_.answers = {path("bad.KEB")};
-            frame_->FileOpen();
-            EXPECT_EQ(frame_->MDIChildCount(), 0);
-            EXPECT_EQ(startDialog.open_ok, 0);
-            EXPECT_EQ(frame_->file_history, recentBefore);
-            EXPECT_EQ(bytesOf(path("bad.KEB")), c.bytes);
-            EXPECT_EQ(env_.messages.beeps, std::vector{platform::Beep::Stop});
-            ASSERT_EQ(env_.messages.boxes.size(), 1u);
-            const auto& box = env_.messages.boxes[0];
-            EXPECT_EQ(box.icon, platform::Icon::Stop);
-            if (edition == Edition::English) {
-                EXPECT_EQ(box.text, "Can't find file or File is unknown type!");
-                EXPECT_EQ(box.caption, "ERROR");
-            } else {
-                EXPECT_EQ(box.text, "檔案格式錯誤，無法開啟");
-                EXPECT_EQ(box.caption, "錯誤訊息視窗");
-            }
+            expectOpenRefused(path("bad.KEB"));
         }
     }
 }

@@ -1,0 +1,42 @@
+#include "forms/ChildForm1Texts.h"
+
+const ChildForm1Texts& ChildForm1Texts::english() {
+    static const ChildForm1Texts texts{
+        .newTitle = "Off-Ramp_Junction_and_Diverge_Area_Operational_Analysis",
+        .designTitle = "Off-Ramp Junction and Diverge Area Operational Analysis",
+        .btn_graph = "Off-Ramp Sketch",
+        .sketchTitle = "Off-Ramp Roadway Sketch",
+        .edt_lannum = "No. of Mainlanes(N)",
+        .edt_vfpcu = "PCE of Heavy Vehicle(Et)",
+        .edt_vffw = "Lane Width and Lateral Clearance Adj. Factor(fw)",
+        .cbo_limit = "Speed Limit",
+        .limitUnit = "",
+        .colMain = "Mainlane",
+        .colDeceleration = "Deceleration Lane",
+        .medt_vfflow = "Peak Hour Flow Rate",
+        .edt_vfPHF = "Peak Hour Factor(PHF)",
+        .label_vfp15 = "Peak 15-min Flow Rate",
+        .edt_vfhea = "% of Heavy Vehicle",
+        .edt_Lv = "Vehicle Length(Lv)",
+        .edt_Ld = "Vehicle Detector Length(Ld)",
+        .edt_ravalue = "% of Heavy Vehicle in Mainlane enter Lane 1",
+        .colLane1 = "Lane 1",
+        .colInnerLane = "Inner Lane",
+        .lab_Q = "Flow Rate",
+        .lab_Qh = "Heavy Vehicle Flow Rate",
+        .lab_fh = "Vehicle Type Adj. Factor(fV)",
+        .lab_qe = "Equivalent Passenger Car Flow Rate under Base Conditions",
+        .lab_avsshow = "Avg. Travel Speed(S)",
+        .lab_K = "Occupancy(O)",
+        .lab_vc = "V/C",
+        .lab_levshow = "LOS",
+        .lab_suggest = "Suggestion",
+        .colUnadjusted = "Unadjusted",
+        .colAutomatic = "Automatic-Adj.",
+        .chk_revise = "Manual Adj.",
+        .rowLane1 = "Lane 1 (q1)",
+        .rowInnerLane = "Inner Lane(qN)",
+        .resultBoxHeight = 470,
+    };
+    return texts;
+}

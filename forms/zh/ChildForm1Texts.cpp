@@ -1,0 +1,42 @@
+#include "forms/ChildForm1Texts.h"
+
+const ChildForm1Texts& ChildForm1Texts::chinese() {
+    static const ChildForm1Texts texts{
+        .newTitle = "出口匝道和匝道分流區運轉分析",
+        .designTitle = "",
+        .btn_graph = "出口匝道示意圖",
+        .sketchTitle = "出口匝道路段圖示",
+        .edt_lannum = "主線車道數(N)",
+        .edt_vfpcu = "大車之小客車當量(Et)",
+        .edt_vffw = "車道及路肩寬調整因素(fw)",
+        .cbo_limit = "行車速限",
+        .limitUnit = "kph",
+        .colMain = "主線",
+        .colDeceleration = "減速車道",
+        .medt_vfflow = "尖峰小時流率",
+        .edt_vfPHF = "尖峰小時係數(PHF)",
+        .label_vfp15 = "尖峰15分鐘需求流率",
+        .edt_vfhea = "大車比例",
+        .edt_Lv = "車輛長度(Lv)",
+        .edt_Ld = "車輛偵測器長度(Ld)",
+        .edt_ravalue = "主線大車使用\n第一車道比例",
+        .colLane1 = "第一車道",
+        .colInnerLane = "最內側車道",
+        .lab_Q = "流率",
+        .lab_Qh = "重車流率",
+        .lab_fh = "車種調整因素",
+        .lab_qe = "基本狀況下之對等流率",
+        .lab_avsshow = "平均行車速率(S)",
+        .lab_K = "佔有率(O)",
+        .lab_vc = "V/C",
+        .lab_levshow = "服務水準(LOS)",
+        .lab_suggest = "建議",
+        .colUnadjusted = "不調整",
+        .colAutomatic = "自動調整",
+        .chk_revise = "手動調整",
+        .rowLane1 = "第一車道基本狀況下之對等流率(q1)",
+        .rowInnerLane = "最內車道基本狀況下之對等流率(qN)",
+        .resultBoxHeight = 420,
+    };
+    return texts;
+}
