@@ -1,6 +1,7 @@
 #include "app/ui/CommonFields.h"
 
 #include "app/core/Edition.h"
+#include "app/ui/AnalysisWindow.h"
 #include "forms/FieldTexts.h"
 #include "forms/SiteHelpTopics.h"
 #include "platform/Edit.h"
@@ -88,7 +89,7 @@ NumericField adjustmentFactorField(platform::Edit* edit, const FieldTexts& texts
     return field;
 }
 
-void addSiteDescription(InputProtocol& protocol, const SiteDescriptionInputs& in) {
+void addSiteDescription(InputProtocol& protocol, const AnalysisWindow& in) {
     const SiteHelpTopics& help = forEdition<SiteHelpTopics>();
     const std::pair<platform::Edit*, int> sites[] = {{in.edt_anaman, help.edt_anaman},
                                                      {in.edt_compan, help.edt_compan},

@@ -6,9 +6,9 @@
 #include <QString>
 #include <initializer_list>
 
+class AnalysisWindow;
 struct FieldTexts;
 class QComboBox;
-class QDateEdit;
 
 // A field with its messages and reset text; the edit takes the hint.
 NumericField describeField(platform::Edit* edit, const FieldTexts& texts, const QString& reset,
@@ -38,12 +38,8 @@ NumericField tenthsField(platform::Edit* edit, const FieldTexts& texts, const QS
 NumericField adjustmentFactorField(platform::Edit* edit, const FieldTexts& texts,
                                    const QString& reset);
 
-struct SiteDescriptionInputs {
-    platform::Edit *edt_anaman, *edt_compan, *edt_jurisdict, *edt_anatime, *edt_FD, *edt_junction,
-        *edt_anayear, *edt_prodescript;
-    QDateEdit* DateTimePicker;
-};
-void addSiteDescription(InputProtocol& protocol, const SiteDescriptionInputs& inputs);
+// The site texts and the date, which both windows have alike.
+void addSiteDescription(InputProtocol& protocol, const AnalysisWindow& window);
 
 // The design level's letter and digit and the speed limit, with their hint.
 void addDesignLists(InputProtocol& protocol, std::initializer_list<QComboBox*> lists,

@@ -212,7 +212,6 @@ void attachOnRampFields(TChiForm& w, InputProtocol& p) {
                     newCase.edt_heavy_percent);
     describePercent(p, w.edt_rate, texts.edt_rate, w.UD_rate, newCase.edt_rate);
 
-    addSiteDescription(p, {w.edt_anaman, w.edt_compan, w.edt_jurisdict, w.edt_anatime, w.edt_FD,
-                           w.edt_junction, w.edt_anayear, w.edt_prodescript, w.DateTimePicker});
+    addSiteDescription(p, w);
     addDesignLists(p, {w.cbo_lev, w.cbo_lev2, w.cbo_limit}, texts.comboHint, topics().lists);
 }
