@@ -3,6 +3,7 @@
 // service.
 #include "platform/Edit.h"
 #include "platform/UpDown.h"
+#include "support/FieldRefusals.h"
 #include "support/OffRampFixture.h"
 #include "support/Patience.h"
 #include "support/RecordingHelp.h"
@@ -88,17 +89,7 @@ protected:
 // Every numeric field: empty, a bad character, too long (only a project file brings that), below
 // and above its range, each refused with its own message (a bad character only beeps) and reset.
 TEST_F(OffRampFieldsTest, RefusalsResetTheFieldWithTheirMessage) {
-    struct Field {
-        const char* name;
-        const char* reset;
-        const char* empty;
-        const char* tooLong; // the text, then the message
-        const char* lengthMessage;
-        const char* below; // empty: no lower bound that digits can fail
-        const char* belowMessage;
-        const char* above;
-        const char* aboveMessage;
-    } fields[] = {
+    const FieldRefusals fields[] = {
         {"edt_lannum", "2", "輸入主線車道數(2~6)", "12", "主線車道數範圍2 ～ 6", "1",
          "主線車道數範圍2 ～ 6", "7", "主線車道數範圍2 ～ 6"},
         {"medt_vfflow", "0", "輸入主線流率", "123456", "請重新輸入主線流率", "", "", "", ""},
@@ -127,41 +118,9 @@ TEST_F(OffRampFieldsTest, RefusalsResetTheFieldWithTheirMessage) {
         {"edt_Ld", "2.0", "輸入車輛偵測器長度", "10.00", "車輛偵測器長度範圍2.0 ～ 10.0", "1.9",
          "車輛偵測器長度範圍2.0 ～ 10.0", "12", "車輛偵測器長度範圍2.0 ～ 10.0"},
     };
-    struct Attempt {
-        QString input;
-        bool typed;
-        QString message; // empty: the exclamation beep alone
-    };
     begin();
-    for (const Field& f : fields) {
-        std::vector<Attempt> attempts = {{"", true, QString::fromUtf8(f.empty)},
-                                         {"a", true, ""},
-                                         {f.tooLong, false, QString::fromUtf8(f.lengthMessage)}};
-        if (edit(f.name)->maxLength() >= 3)
-            for (const char* bad : {"1a", "-1", "1 2", "１"})
-                attempts.push_back({QString::fromUtf8(bad), true, ""});
-        if (*f.below)
-            attempts.push_back({f.below, true, QString::fromUtf8(f.belowMessage)});
-        if (*f.above)
-            attempts.push_back({f.above, true, QString::fromUtf8(f.aboveMessage)});
-        for (const Attempt& a : attempts) {
-            SCOPED_TRACE(testing::Message() << f.name << " '" << a.input.toStdString() << "'");
-            clearBoxes();
-            platform::Edit* e = edit(f.name);
-            a.typed ? typeAndEnter(e, a.input) : loadAndEnter(e, a.input);
-            EXPECT_EQ(e->text(), f.reset);
-            EXPECT_FALSE(e->Modified());
-            EXPECT_EQ(env_.messages.beeps, std::vector<Beep>{Beep::Exclamation});
-            if (!a.message.isEmpty()) {
-                ASSERT_EQ(env_.messages.boxes.size(), 1u);
-                EXPECT_EQ(env_.messages.boxes[0].text, a.message);
-                EXPECT_EQ(env_.messages.boxes[0].caption, "警告訊息視窗");
-                EXPECT_EQ(env_.messages.boxes[0].icon, platform::Icon::Exclamation);
-            } else {
-                EXPECT_TRUE(env_.messages.boxes.empty());
-            }
-        }
-    }
+    for (const FieldRefusals& f : fields)
+        expectRefusals(w_, env_.messages, f, "警告訊息視窗");
 }
 
 // The English words of each field's empty-text and range refusals, and its own reset texts.
