@@ -11,7 +11,6 @@
 #include "platform/Edit.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
-#include "platform/Messages.h"
 
 #include <QAction>
 #include <QDir>
@@ -24,12 +23,6 @@ const char kFilter[] = "Velmoran Files (*.KEB)|*.KEB|Text Files (*.TXT)|*.txt|Al
 
 const MessageTexts& messages() {
     return forEdition<MessageTexts>();
-}
-
-void error(const QString& message) {
-    platform::messages().beep(platform::Beep::Stop);
-    platform::messages().messageBox(message, messages().errorCaption, platform::Icon::Stop,
-                                    platform::Buttons::Ok);
 }
 
 // The start dialog waits for this answer of its open command; there is none before start-up.
@@ -69,13 +62,13 @@ bool TMainForm::OpenProjectFile(const QString& path) {
     QByteArray bytes;
     const platform::SmallFile read = platform::readSmallFile(path, kProjectFileLimit, bytes);
     if (read == platform::SmallFile::CannotOpen) {
-        error(messages().fileMissing);
+        InputProtocol::stop(messages().fileMissing);
         return false;
     }
     // The case is read and converted in full before a window exists, so that a damaged file
     // leaves no half-filled window bound to it. No message quotes the file's text.
     const auto refuse = [] {
-        error(messages().fileUnknownType);
+        InputProtocol::stop(messages().fileUnknownType);
         return false;
     };
     if (read == platform::SmallFile::Refused)
@@ -120,7 +113,7 @@ void TMainForm::FileOpen() {
     }
     lastDialogFolder_ = QFileInfo(name).absolutePath();
     if (!hasProjectExtension(name)) {
-        error(messages().fileUnknownType);
+        InputProtocol::stop(messages().fileUnknownType);
         tellStartDialog(0);
         return;
     }
@@ -148,7 +141,7 @@ bool TMainForm::FileSave() {
 // leaves the case bound to the file it had.
 bool TMainForm::saveCaseTo(AnalysisWindow& window, const QString& path) {
     if (!window.SaveProjectFile(path)) {
-        error(messages().projectNotWritten + path);
+        InputProtocol::stop(messages().projectNotWritten + path);
         // Still changed, so a closing window stays open and the save can be tried again.
         window.dirty = 1;
         FileSaveItem->setEnabled(true);

@@ -71,6 +71,12 @@ void InputProtocol::warn(const QString& message, const QString& caption) {
         platform::Icon::Exclamation, platform::Buttons::Ok);
 }
 
+void InputProtocol::stop(const QString& message) {
+    platform::messages().beep(platform::Beep::Stop);
+    platform::messages().messageBox(message, forEdition<MessageTexts>().errorCaption,
+                                    platform::Icon::Stop, platform::Buttons::Ok);
+}
+
 bool InputProtocol::ask(const QString& question) {
     return platform::messages().messageBox(question, forEdition<MessageTexts>().questionCaption,
                                            platform::Icon::Question,

@@ -106,6 +106,8 @@ public:
     // The warning box of a refusal: the exclamation beep, then the message, under the edition's
     // warning caption unless another is given.
     static void warn(const QString& message, const QString& caption = {});
+    // The error box: the stop beep, then the message.
+    static void stop(const QString& message);
     // The question box: true for Yes.
     static bool ask(const QString& question);
 

@@ -4,6 +4,7 @@
 #include "app/core/EditionProfile.h"
 #include "app/ui/AnalysisWindow.h"
 #include "app/ui/ChoiceForm.h"
+#include "app/ui/CompareCommand.h"
 #include "app/ui/HistoryMenu.h"
 #include "app/ui/Tiling.h"
 #include "app/ui/ToolGlyphs.h"
@@ -133,8 +134,10 @@ void TMainForm::buildMenus(const MainFormTexts& texts) {
             });
         });
     }
-    if (profile.hasCompareWindow)
+    if (profile.hasCompareWindow) {
         Compare = addItem(FileMenu, "Compare", texts.Compare);
+        connect(Compare, &QAction::triggered, this, &TMainForm::CompareClick);
+    }
     File_line3 = FileMenu->addSeparator();
     File_line3->setObjectName("File_line3");
     File_line3->setVisible(false);
@@ -511,6 +514,10 @@ void TMainForm::FileNew() {
     ana_type = 0;
     is_opening = 0;
     ChoForm->exec();
+}
+
+void TMainForm::CompareClick() {
+    runCompareCommand(*this);
 }
 
 namespace {

@@ -153,6 +153,7 @@ public slots:
     void EditPaste();
     void FileNew();
     void FileExit();
+    void CompareClick();
 
 protected:
     bool event(QEvent* event) override;

@@ -55,6 +55,10 @@ float innerLaneFlow(int N, float Qf, float Qd, float Q1) {
     return QN == 0 ? kUnavailable : QN;
 }
 
+float laneDensity(float q, float S) {
+    return stored(static_cast<Extended>(q) / S);
+}
+
 struct LaneShown {
     std::optional<QString>*avsshow, *denshow, *K, *vc, *levshow;
 };
@@ -67,13 +71,13 @@ void laneResults(float q, int laneKind, const SpeedTable& table, double L, int N
     const QString level = LaneLevel(RoundTo(q, 0), laneKind, L, S, N, &vc);
     *shown.vc = vc;
     if (S != kUnavailable) {
-        const float D = stored(static_cast<Extended>(q) / S);
+        const float D = laneDensity(q, S);
         // Percent: (Lv + Ld) m x D veh/km over 1000 m, times 100.
         const float O = stored((static_cast<Extended>(Lv) + Ld) * D / 10);
         *shown.levshow = level;
         *shown.K = general(O, 4);
         *shown.avsshow = fixed(S, 4);
-        *shown.denshow = fixed(D, 3);
+        *shown.denshow = laneDensityShown(q, S);
     } else {
         *shown.avsshow = *shown.denshow = *shown.K = kNone;
         *shown.levshow = level;
@@ -89,6 +93,10 @@ void laneUnavailable(const LaneShown& shown) {
 float laneOneFlow(float Qd) {
     const Extended exponent = 7.227 - 0.737 * static_cast<Extended>(Qd) * 0.001;
     return stored(std::exp(static_cast<double>(exponent)));
+}
+
+QString laneDensityShown(float q, float S) {
+    return S == kUnavailable ? kNone : fixed(laneDensity(q, S), 3);
 }
 
 void calculateDiverge(const DivergeInputs& in, const DivergeSpeedTables& tables,

@@ -43,6 +43,10 @@ struct DivergeResults {
 // Q1, the lane-1 flow at the check point for a deceleration-lane flow, before it is rounded up.
 float laneOneFlow(float decelerationFlow);
 
+// A lane's density, pcpkpl, from its equivalent flow and its speed (-1 when unavailable), as the
+// window computes and shows it: "%3.1f", or "-".
+QString laneDensityShown(float q, float S);
+
 // Fills results in the order the window writes its labels. A text that is not a number raises
 // platform::ConversionError at its read; what was filled before stays filled.
 void calculateDiverge(const DivergeInputs& inputs, const DivergeSpeedTables& tables,

@@ -104,19 +104,13 @@ void calculateMerge(const MergeInputs& in, const SpeedTable& table, MergeResults
     }
 
     const float S = InterpolateSpeed(table, qe);
-    const auto D = static_cast<float>(static_cast<double>(qe) / static_cast<double>(S));
     const int N = platform::textToInt(in.lannum);
     const auto L = static_cast<double>(platform::textToExtended(in.limit));
     QString vc;
     const QString level = LaneLevel(RoundTo(qe, 0), OnRampInnerLanes, L, S, N, &vc);
     out.vc = vc;
-    if (S != -1.0f) {
-        out.avsshow = formatGeneral(S, 4);
-        // A speed of 0 in a damaged table would give no density.
-        out.bpershow = Shown(D, 4);
-    } else {
-        out.avsshow = out.bpershow = QString("-");
-    }
+    out.avsshow = S != -1.0f ? formatGeneral(S, 4) : QString("-");
+    out.bpershow = mergeDensityShown(qe, S);
     out.levshow = level;
 
     // Emptied first: a design digit that is not a number stops the call with no verdict shown.
@@ -124,6 +118,13 @@ void calculateMerge(const MergeInputs& in, const SpeedTable& table, MergeResults
     out.suggest =
         verdictSentence(JudgeDesignLevel(level.left(1), level.mid(1, 1), in.lev, in.lev2));
     out.chartFlow = qe;
+}
+
+QString mergeDensityShown(float qe, float S) {
+    if (S == -1.0f)
+        return "-";
+    // A speed of 0 in a damaged table would give no density.
+    return Shown(static_cast<float>(static_cast<double>(qe) / static_cast<double>(S)), 4);
 }
 
 MergeInputs mergeInputsOf(const OnRampCase& c) {

@@ -28,6 +28,10 @@ struct MergeResults {
 // platform::ConversionError at its read; what was filled before stays filled.
 void calculateMerge(const MergeInputs& inputs, const SpeedTable& table, MergeResults& results);
 
+// The density of the inner lanes, pcpkpl, from the equivalent flow and the speed (-1 when the
+// speed is unavailable), as the window computes and shows it: four significant digits, or "-".
+QString mergeDensityShown(float qe, float S);
+
 MergeInputs mergeInputsOf(const OnRampCase& c);
 
 // Each label the calculation reached takes its new text; the others keep theirs.
