@@ -5,7 +5,6 @@
 #include "platform/UpDown.h"
 #include "support/FieldRefusals.h"
 #include "support/OffRampFixture.h"
-#include "support/Patience.h"
 #include "support/RecordingHelp.h"
 #include "support/Typing.h"
 
@@ -38,9 +37,7 @@ protected:
     void begin(Edition e = Edition::Chinese) {
         start(e);
         w_ = open("RAMP1");
-        frame_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get(), kPatienceMs));
-        clearBoxes();
+        activateFrame();
     }
     void clearBoxes() {
         env_.messages.boxes.clear();
@@ -49,12 +46,7 @@ protected:
     }
     platform::Edit* edit(const QString& name) { return w_->findChild<platform::Edit*>(name); }
     platform::UpDown* upDown(const QString& name) { return w_->findChild<platform::UpDown*>(name); }
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const auto& box : env_.messages.boxes)
-            texts << box.text;
-        return texts;
-    }
+    QStringList boxTexts() const { return env_.messages.boxTexts(); }
     // The flow-check labels that show "-" in red.
     QStringList redDashes() const {
         QStringList names;

@@ -6,7 +6,6 @@
 #include "platform/UpDown.h"
 #include "support/FieldRefusals.h"
 #include "support/OnRampFixture.h"
-#include "support/Patience.h"
 #include "support/RecordingHelp.h"
 #include "support/Typing.h"
 
@@ -32,19 +31,11 @@ protected:
     void begin(Edition e = Edition::Chinese) {
         start(e);
         w_ = open("RAMP1");
-        frame_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get(), kPatienceMs));
-        env_.messages.boxes.clear();
-        env_.messages.beeps.clear();
+        activateFrame();
     }
     platform::Edit* edit(const QString& name) { return w_->findChild<platform::Edit*>(name); }
 
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const auto& box : env_.messages.boxes)
-            texts << box.text;
-        return texts;
-    }
+    QStringList boxTexts() const { return env_.messages.boxTexts(); }
 };
 
 } // namespace
