@@ -344,6 +344,19 @@ TEST_F(OffRampFieldsTest, ShareUpDownTestsTheValueInTheField) {
     EXPECT_EQ(w_->edt_vahea->text(), "20");
     EXPECT_EQ(w_->UD_vahea->Position(), 20);
     EXPECT_EQ(flowTexts(), (QStringList{"0", "0", "0", "0"}));
+
+    // Flows as a project file may bring them, with no flow left for the inner lane: the
+    // deceleration lane's up-down names the inner lane's heavy vehicles where the others name
+    // them all.
+    w_->medt_vfflow->setText("2000");
+    w_->medt_vaflow->setText("1900");
+    w_->UD_vahea->setPosition(21);
+    clearBoxes();
+    w_->UD_vahea->stepUp(); // H = 400 - 418, R = -239.24
+    EXPECT_EQ(boxTexts(),
+              QStringList{"第一車道大車流率、最內側車道流率和最內側車道大車流率必須大於等"
+                          "於0，請增加主線流率或減少減速車道流率"});
+    EXPECT_EQ(redDashes(), (QStringList{"lab_Q_N", "lab_Q1h", "lab_QNh"}));
 }
 
 // English: each source words the balance its own way; a share's keyboard check after its
