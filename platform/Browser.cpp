@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -139,6 +140,14 @@ void Browser::load(const QUrl& address) {
         view_->load(address_);
     else
         emit loadFinished(true);
+}
+
+void Browser::setPage(QWebEnginePage* page) {
+    // The view's first page goes, unless the view took it down itself.
+    const QPointer<QWebEnginePage> old = view_->page();
+    view_->setPage(page);
+    if (old && old != page)
+        delete old;
 }
 
 void Browser::navigate(const QString& localPath) {

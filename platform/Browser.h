@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <QWidget>
 
+class QWebEnginePage;
 class QWebEngineView;
 
 namespace platform {
@@ -20,6 +21,7 @@ public:
     ~Browser() override;
 
     void navigate(const QString& localPath);
+    void load(const QUrl& address);
     // An address as typed: a path of this machine or a web address.
     void navigateTo(const QString& address);
     void goBack();
@@ -35,6 +37,9 @@ public:
     void setUserStyle(const QString& css);
     // The engine's view; nullptr while the engine is off.
     QWebEngineView* view() const { return view_; }
+    // Shows pages in a page of the caller's making (its own profile and rules) from now on; the
+    // control takes it down with itself.
+    void setPage(QWebEnginePage* page);
 
     // Runs the command through browserCommands().
     void execCommand(BrowserCommand command);
@@ -53,8 +58,6 @@ private:
     void print();
     void printPreview();
     void saveAs();
-
-    void load(const QUrl& address);
 
     QWebEngineView* view_ = nullptr;
     QUrl address_;

@@ -1,6 +1,8 @@
 #pragma once
-// The help file: its contents, its index, or the topic of a context id. Replaceable, so that tests
-// record the requests instead of opening a viewer.
+// The help file: its contents, its index, or the topic of a context id, shown in the help window.
+// Replaceable, so that tests record the requests instead of opening the window.
+#include "platform/HelpWindow.h"
+
 #include <QString>
 
 namespace platform {
@@ -16,5 +18,10 @@ public:
 HelpService& help();
 // Installs a service (nullptr restores the real one). The caller keeps ownership.
 void setHelp(HelpService* service);
+
+// The names the real service's window gives its panes; before the first request.
+void setHelpPaneNames(const HelpPaneNames& names);
+// The real service's window, one for every request; nullptr until a file was shown.
+HelpWindow* helpWindow();
 
 } // namespace platform

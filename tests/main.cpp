@@ -1,6 +1,7 @@
 #include "offramp/ui/ChildForm1.h"
 #include "onramp/ui/ChildForm.h"
 #include "platform/Browser.h"
+#include "platform/HelpScheme.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    platform::registerHelpScheme();
     QApplication app(argc, argv);
     if (!qEnvironmentVariableIsSet("TESSARO_BROWSER_TESTS"))
         platform::Browser::setEngineEnabled(false);

@@ -4,9 +4,12 @@
 #include "app/core/EditionLocale.h"
 #include "app/ui/Main.h"
 #include "app/ui/StartupWindows.h"
+#include "forms/HelpWindowTexts.h"
 #include "forms/MainFormTexts.h"
 #include "platform/Application.h"
 #include "platform/Errors.h"
+#include "platform/Help.h"
+#include "platform/HelpScheme.h"
 
 #include <QFont>
 #include <QIcon>
@@ -16,9 +19,12 @@ int runProgram(Edition value, int argc, char** argv) {
     setEdition(value);
     // The report browser shares the widgets' GL context; Qt wants this before the application.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    platform::registerHelpScheme();
     platform::Application app(argc, argv);
     useEditionLanguage();
     platform::setApplicationTitle(forEdition<MainFormTexts>().productTitle);
+    const HelpWindowTexts& help = forEdition<HelpWindowTexts>();
+    platform::setHelpPaneNames({help.contents, help.index, help.keyword});
     // Chinese texts in the interface use the sans-serif CJK face, not the Kai face of the reports.
     QFont font = QApplication::font();
     font.setFamilies({font.family(), "Noto Sans CJK TC"});

@@ -53,9 +53,10 @@ QWidget* namedCell(const QString& name, QWidget* field, const QString& unit) {
     row->setContentsMargins(0, 0, 0, 0);
     if (!name.isEmpty())
         row->addWidget(new QLabel(name));
-    row->addWidget(field, 1);
+    row->addWidget(field);
     if (!unit.isEmpty())
         row->addWidget(new QLabel(unit));
+    row->addStretch(1);
     return cell;
 }
 

@@ -25,7 +25,8 @@ platform::Edit* makeNumberEdit(QWidget* parent, const char* name, const QString&
 platform::UpDown* makeUpDown(const char* name, int min, int max, bool bound, platform::Edit* edit);
 // The edit with its up-down at its right, in one cell.
 QWidget* withUpDown(platform::Edit* edit, platform::UpDown* upDown);
-// A field between a name before it and a unit after it (either may be empty), in one cell.
+// A field between a name before it and a unit after it (either may be empty), in one cell; the
+// room left goes after the unit.
 QWidget* namedCell(const QString& name, QWidget* field, const QString& unit);
 // A result label.
 QLabel* makeResult(QWidget* parent, const char* name);

@@ -36,7 +36,7 @@ const ChildForm1Texts& ChildForm1Texts::english() {
         .chk_revise = "Manual Adj.",
         .rowLane1 = "Lane 1 (q1)",
         .rowInnerLane = "Inner Lane(qN)",
-        .resultBoxHeight = 470,
+        .resultBoxHeight = 430,
     };
     return texts;
 }

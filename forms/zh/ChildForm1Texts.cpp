@@ -36,7 +36,7 @@ const ChildForm1Texts& ChildForm1Texts::chinese() {
         .chk_revise = "手動調整",
         .rowLane1 = "第一車道基本狀況下之對等流率(q1)",
         .rowInnerLane = "最內車道基本狀況下之對等流率(qN)",
-        .resultBoxHeight = 420,
+        .resultBoxHeight = 380,
     };
     return texts;
 }

@@ -185,9 +185,9 @@ void TChiForm1::buildResults() {
         makeBox(dataArea, "gbox_result", boxes().results, {8, 531, 697, texts().resultBoxHeight});
     auto* column = new QVBoxLayout(gbox_result);
     column->setContentsMargins(6, 2, 6, 6);
-    column->addWidget(buildCheckPoint());
+    // The check-point table takes the room a long verdict needs.
+    column->addWidget(buildCheckPoint(), 1);
     column->addWidget(buildRevise());
-    column->addStretch(1);
 }
 
 QGroupBox* TChiForm1::buildCheckPoint() {
@@ -222,6 +222,7 @@ QGroupBox* TChiForm1::buildCheckPoint() {
     lab_denshow1->hide();
     lab_denshow2->hide();
     lab_suggest->setStyleSheet("color: maroon; font-weight: bold;");
+    lab_suggest->setWordWrap(true); // the English verdicts are long
     grid->addWidget(wrappedCaption(t.colLane1), 0, 1, Qt::AlignCenter);
     grid->addWidget(wrappedCaption(t.colInnerLane), 0, 2, Qt::AlignCenter);
     const std::tuple<const QString&, QLabel*, QLabel*, const char*> rows[] = {

@@ -6,6 +6,7 @@
 #include "onramp/ui/ChildForm.h"
 #include "platform/Browser.h"
 #include "support/FrameEnvironment.h"
+#include "support/PageScript.h"
 #include "support/Patience.h"
 
 #include <QDir>
@@ -17,20 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-namespace {
-
-QVariant evaluate(QWebEnginePage* page, const QString& script) {
-    QVariant result;
-    bool done = false;
-    page->runJavaScript(script, [&](const QVariant& value) {
-        result = value;
-        done = true;
-    });
-    return QTest::qWaitFor([&] { return done; }, kPatienceMs) ? result : QVariant();
-}
-
-} // namespace
 
 TEST(ReportInBrowser, ShowsTheChineseReportWithItsWatermarkAndPrintsIt) {
     FrameEnvironment env;

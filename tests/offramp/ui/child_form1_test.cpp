@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -446,8 +447,53 @@ TEST_F(ChildForm1Test, FieldsInTheCaseAreaNeitherOverlapNorAreCut) {
             SCOPED_TRACE(std::string(family) + (edition == Edition::English ? " en" : " zh"));
             QApplication::setFont(QFont(family, 9));
             start(edition);
-            expectFieldsFit(*openWindowAtFrameSize<TChiForm1>({1024, 768}));
+            TChiForm1* w = openWindowAtFrameSize<TChiForm1>({1024, 768});
+            expectFieldsFit(*w);
+            // Both lanes computed, with a verdict.
+            w->medt_vfflow->setText("3000");
+            w->medt_vaflow->setText("300");
+            w->Calculate();
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(w->lab_suggest->text().isEmpty());
+            expectFieldsFit(*w);
             frame_.reset();
         }
     QApplication::setFont(programFont);
+}
+
+TEST_F(ChildForm1Test, AMissingSpeedTableIsReportedAndTheWindowOpens) {
+    start(Edition::English);
+    frame_->avs1_path.clear();
+    frame_->avs3_path = path("gone.ini");
+    TChiForm1* w = open("RAMP1");
+    ASSERT_EQ(env_.messages.boxes.size(), 2u);
+    for (const auto& box : env_.messages.boxes) {
+        EXPECT_EQ(box.text, "Can't find relative ini file!");
+        EXPECT_EQ(box.caption, "ERROR");
+        EXPECT_EQ(box.icon, platform::Icon::Stop);
+    }
+    EXPECT_TRUE(env_.messages.beeps.empty());
+
+    // Lane 1 has its table; the inner lane of two lanes has none: no speed, the worst digit.
+    w->medt_vfflow->setText("3000");
+    w->medt_vaflow->setText("300");
+    w->edt_ravalue->setText("45");
+    w->Calculate();
+    EXPECT_EQ(w->lab_avsshow1->text(), "82.6");
+    EXPECT_EQ(w->lab_avsshow2->text(), "-");
+    EXPECT_EQ(w->lab_K2->text(), "-");
+    EXPECT_EQ(w->lab_vc2->text(), " 0.970");
+    EXPECT_EQ(w->lab_levshow2->text(), "E6");
+}
+
+// A report that cannot be written is said once per window, and the browser shows no other page.
+TEST_F(ChildForm1Test, AReportThatCannotBeWrittenIsShownOnce) {
+    start();
+    ASSERT_TRUE(QDir(env_.sandbox.tempReportFolder()).removeRecursively());
+    TChiForm1* w = open("RAMP1");
+    w->WriteReport();
+    ASSERT_EQ(env_.messages.boxes.size(), 1u);
+    EXPECT_EQ(env_.messages.boxes[0].text, "報表檔無法寫入，報表畫面不會更新：\n" + w->report_path);
+    EXPECT_EQ(env_.messages.boxes[0].icon, platform::Icon::Stop);
+    EXPECT_TRUE(w->CppWeb->currentAddress().isEmpty());
 }

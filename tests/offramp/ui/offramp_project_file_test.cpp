@@ -52,109 +52,116 @@ protected:
     }
 };
 
+// A new case: the title, the date, the share of heavy vehicles in lane 1, the vehicle length and
+// the lane-1 occupancy differ by edition.
+const char kNewCase[] = R"(1
+%1
+???
+???
+%2
+???
+???
+???
+???
+???
+???
+2 
+%3 
+0 0
+0.9 0.9
+0 0
+20 20
+1.5 1.0 %4 2.0
+1377
+0
+1  
+-
+0
+-
+1530
+ 0.927
+68.5
+D5
+%5
+-
+-
+-
+-
+-
+-
+-
+-
+-
+0
+0
+2  
+0
+0  
+2  )";
+
+// The filled case of fill(): the title and the date differ by edition.
+const char kFilledCase[] = R"(1
+%1
+Lin
+???
+%2
+17-18
+N1
+A
+B
+2026
+X
+2 
+45 
+3000 300
+0.9 0.9
+3334 334
+20 20
+1.5 1.0 4.4 2.0
+1104
+243
+0.9009  
+1596
+297
+0.9149
+1362
+ 0.825
+82.6
+C4
+10.56
+1939
+ 0.970
+60.1
+E6
+20.66
+1362
+1939
+1536
+1766
+1400
+1800
+3  
+1
+1  
+2  )";
+
 } // namespace
 
 TEST_F(OffRampProjectFileTest, NewAndFilledCasesAreSavedInTheirLayout) {
+    const QString zhTitle = "出口匝道和匝道分流區運轉分析";
+    const QString enTitle = "Off-Ramp_Junction_and_Diverge_Area_Operational_Analysis";
     const struct {
         const char* name;
         Edition edition;
         bool filled;
-        QStringList lines;
+        QString text;
     } cases[] = {
-        {"new zh", Edition::Chinese, false, {"1",          "出口匝道和匝道分流區運轉分析",
-                                             "???",        "???",
-                                             "2026/12/14", "???",
-                                             "???",        "???",
-                                             "???",        "???",
-                                             "???",        "2 ",
-                                             "45 ",        "0 0",
-                                             "0.9 0.9",    "0 0",
-                                             "20 20",      "1.5 1.0 4.4 2.0",
-                                             "1377",       "0",
-                                             "1  ",        "-",
-                                             "0",          "-",
-                                             "1530",       " 0.927",
-                                             "68.5",       "D5",
-                                             "14.28",      "-",
-                                             "-",          "-",
-                                             "-",          "-",
-                                             "-",          "-",
-                                             "-",          "-",
-                                             "0",          "0",
-                                             "2  ",        "0",
-                                             "0  ",        "2  "}},
-        {"new en",
-         Edition::English,
-         false,
-         {"1",          "Off-Ramp_Junction_and_Diverge_Area_Operational_Analysis",
-          "???",        "???",
-          "12/14/2026", "???",
-          "???",        "???",
-          "???",        "???",
-          "???",        "2 ",
-          "40 ",        "0 0",
-          "0.9 0.9",    "0 0",
-          "20 20",      "1.5 1.0 1.0 2.0",
-          "1377",       "0",
-          "1  ",        "-",
-          "0",          "-",
-          "1530",       " 0.927",
-          "68.5",       "D5",
-          "6.696",      "-",
-          "-",          "-",
-          "-",          "-",
-          "-",          "-",
-          "-",          "-",
-          "0",          "0",
-          "2  ",        "0",
-          "0  ",        "2  "}},
-        {"filled zh", Edition::Chinese, true, {"1",          "出口匝道和匝道分流區運轉分析",
-                                               "Lin",        "???",
-                                               "2026/12/14", "17-18",
-                                               "N1",         "A",
-                                               "B",          "2026",
-                                               "X",          "2 ",
-                                               "45 ",        "3000 300",
-                                               "0.9 0.9",    "3334 334",
-                                               "20 20",      "1.5 1.0 4.4 2.0",
-                                               "1104",       "243",
-                                               "0.9009  ",   "1596",
-                                               "297",        "0.9149",
-                                               "1362",       " 0.825",
-                                               "82.6",       "C4",
-                                               "10.56",      "1939",
-                                               " 0.970",     "60.1",
-                                               "E6",         "20.66",
-                                               "1362",       "1939",
-                                               "1536",       "1766",
-                                               "1400",       "1800",
-                                               "3  ",        "1",
-                                               "1  ",        "2  "}},
-        {"filled en",
-         Edition::English,
-         true,
-         {"1",          "Off-Ramp_Junction_and_Diverge_Area_Operational_Analysis",
-          "Lin",        "???",
-          "12/14/2026", "17-18",
-          "N1",         "A",
-          "B",          "2026",
-          "X",          "2 ",
-          "45 ",        "3000 300",
-          "0.9 0.9",    "3334 334",
-          "20 20",      "1.5 1.0 4.4 2.0",
-          "1104",       "243",
-          "0.9009  ",   "1596",
-          "297",        "0.9149",
-          "1362",       " 0.825",
-          "82.6",       "C4",
-          "10.56",      "1939",
-          " 0.970",     "60.1",
-          "E6",         "20.66",
-          "1362",       "1939",
-          "1536",       "1766",
-          "1400",       "1800",
-          "3  ",        "1",
-          "1  ",        "2  "}},
+        {"new zh", Edition::Chinese, false,
+         QString(kNewCase).arg(zhTitle, "2026/12/14", "45", "4.4", "14.28")},
+        {"new en", Edition::English, false,
+         QString(kNewCase).arg(enTitle, "12/14/2026", "40", "1.0", "6.696")},
+        {"filled zh", Edition::Chinese, true, QString(kFilledCase).arg(zhTitle, "2026/12/14")},
+        {"filled en", Edition::English, true, QString(kFilledCase).arg(enTitle, "12/14/2026")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,7 +171,7 @@ TEST_F(OffRampProjectFileTest, NewAndFilledCasesAreSavedInTheirLayout) {
             fill(w);
         dialogs_.answers = {path("case.KEB")};
         ASSERT_TRUE(frame_->FileSave());
-        EXPECT_EQ(bytesOf("case.KEB"), fileOf(c.lines));
+        EXPECT_EQ(bytesOf("case.KEB"), fileOf(c.text.split('\n')));
         EXPECT_EQ(w->dirty, 0);
         EXPECT_EQ(w->file_path, path("case.KEB"));
 
@@ -300,4 +307,24 @@ TEST_F(OffRampProjectFileTest, AMalformedCaseOpensNoWindow) {
             expectOpenRefused(path("bad.KEB"));
         }
     }
+}
+
+// The box shows the file's choice without its click: that would mark the case changed and put
+// the unadjusted flows over the saved manual ones.
+TEST_F(OffRampProjectFileTest, ShowingACaseSetsTheManualBoxWithoutItsClick) {
+    start();
+    TChiForm1* w = newCase();
+    int sent = 0;
+    QObject::connect(w->chk_revise, &QCheckBox::toggled, [&sent] { ++sent; });
+    QObject::connect(w->chk_revise, &QCheckBox::stateChanged, [&sent] { ++sent; });
+    QObject::connect(w->chk_revise, &QCheckBox::clicked, [&sent] { ++sent; });
+    OffRampCase c = w->shownCase();
+    c.chk_revise = true;
+    c.edt_reviseq1 = "1400";
+    w->showCase(c, w->shownResults());
+    EXPECT_EQ(sent, 0);
+    EXPECT_TRUE(w->chk_revise->isChecked());
+    EXPECT_EQ(w->edt_reviseq1->text(), "1400");
+    EXPECT_TRUE(w->edt_reviseq1->isEnabled());
+    EXPECT_TRUE(w->UD_reviseqN->isEnabled());
 }

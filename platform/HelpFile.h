@@ -1,0 +1,54 @@
+#pragma once
+// A compiled HTML help file, read-only: the objects it holds (pages, pictures), its contents and
+// index, and the topics its map gives to context ids.
+#include "platform/HelpSiteMap.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+struct chmFile;
+
+namespace platform {
+
+class HelpFile {
+public:
+    // nullptr when the file is missing, unreadable or no help file.
+    static std::unique_ptr<HelpFile> open(const QString& path);
+    ~HelpFile();
+    HelpFile(const HelpFile&) = delete;
+    HelpFile& operator=(const HelpFile&) = delete;
+
+    // The bytes of the object at an absolute path inside the file ("/pages/a.htm"); nothing for a
+    // name the file does not hold, a path with "." or ".." parts, or an object that cannot be
+    // read in full.
+    std::optional<QByteArray> object(const QString& path) const;
+
+    QString title() const { return title_; }
+    // The object path of the page the file opens at; empty when it names none.
+    QString defaultTopic() const { return defaultTopic_; }
+    // The object path of a context id's topic; empty when the file maps no topic to it.
+    QString topicOf(quint32 contextId) const;
+    QList<HelpEntry> contents() const;
+    QList<HelpEntry> index() const;
+    // The encoding of pages that name none, from the language of the file.
+    QByteArray pageEncoding() const;
+
+private:
+    explicit HelpFile(chmFile* file);
+    bool exists(const QString& path) const;
+    QString text(const QByteArray& bytes) const;
+    QList<HelpEntry> siteMap(const QString& path) const;
+    void readSystem();
+
+    chmFile* file_;
+    QString title_;
+    QString defaultTopic_;
+    QString contentsPath_;
+    QString indexPath_;
+    quint32 language_ = 0;
+};
+
+} // namespace platform

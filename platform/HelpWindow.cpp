@@ -1,0 +1,205 @@
+#include "platform/HelpWindow.h"
+
+#include "platform/Browser.h"
+#include "platform/HelpFile.h"
+#include "platform/HelpScheme.h"
+#include "platform/Shell.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
+
+namespace platform {
+namespace {
+
+constexpr int kLocalRole = Qt::UserRole;
+
+// Pages come from the help file only: a link out of it goes to the desktop's browser, anything
+// else the page asks for elsewhere is refused.
+class HelpPage : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool) override {
+        if (isHelpUrl(url))
+            return true;
+        const QString scheme = url.scheme();
+        if (type == NavigationTypeLinkClicked &&
+            (scheme == "http" || scheme == "https" || scheme == "mailto"))
+            openWithDefaultApp(url.toString());
+        return false;
+    }
+};
+
+class OnlyHelpRequests : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+        const QUrl url = info.requestUrl();
+        info.block(!isHelpUrl(url) && url.scheme() != "data");
+    }
+};
+
+} // namespace
+
+HelpWindow::HelpWindow(const HelpPaneNames& names) : QWidget(nullptr, Qt::Window) {
+    setObjectName("HelpWindow");
+    resize(800, 600);
+    browser_ = new Browser;
+    if (browser_->view()) {
+        // A profile of its own, kept in memory: the help file's addresses mean nothing elsewhere.
+        auto* profile = new QWebEngineProfile(this);
+        handler_ = new HelpSchemeHandler(profile);
+        profile->installUrlSchemeHandler(HelpSchemeHandler::scheme(), handler_);
+        profile->setUrlRequestInterceptor(new OnlyHelpRequests(profile));
+        browser_->setPage(new HelpPage(profile, browser_));
+    }
+
+    contents_ = new QTreeWidget;
+    contents_->setObjectName("contents");
+    contents_->header()->hide();
+    index_ = new QListWidget;
+    index_->setObjectName("index");
+    keyword_ = new QLineEdit;
+    keyword_->setObjectName("keyword");
+    auto* indexPane = new QWidget;
+    auto* indexLayout = new QVBoxLayout(indexPane);
+    indexLayout->addWidget(new QLabel(names.keyword));
+    indexLayout->addWidget(keyword_);
+    indexLayout->addWidget(index_);
+    panes_ = new QTabWidget;
+    panes_->addTab(contents_, names.contents);
+    panes_->addTab(indexPane, names.index);
+
+    auto* splitter = new QSplitter;
+    splitter->addWidget(panes_);
+    splitter->addWidget(browser_);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({240, 560});
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
+
+    const auto openItem = [this](QTreeWidgetItem* item) {
+        openLocal(item->data(0, kLocalRole).toString());
+    };
+    connect(contents_, &QTreeWidget::itemClicked, this, openItem);
+    connect(contents_, &QTreeWidget::itemActivated, this, openItem);
+    const auto openKeyword = [this](QListWidgetItem* item) {
+        openLocal(item->data(kLocalRole).toString());
+    };
+    connect(index_, &QListWidget::itemClicked, this, openKeyword);
+    connect(index_, &QListWidget::itemActivated, this, openKeyword);
+    connect(keyword_, &QLineEdit::textEdited, this, &HelpWindow::findKeyword);
+    connect(browser_, &Browser::loadFinished, this, &HelpWindow::followPage);
+    connect(keyword_, &QLineEdit::returnPressed, this, [this, openKeyword] {
+        if (QListWidgetItem* item = index_->currentItem())
+            openKeyword(item);
+    });
+}
+
+// The page goes before the profile it belongs to.
+HelpWindow::~HelpWindow() {
+    delete browser_;
+}
+
+void HelpWindow::setFile(std::shared_ptr<const HelpFile> file) {
+    file_ = std::move(file);
+    if (handler_) {
+        handler_->setFile(file_);
+        browser_->view()->page()->settings()->setDefaultTextEncoding(file_->pageEncoding());
+    }
+    setWindowTitle(file_->title());
+    fillContents();
+    fillIndex();
+    pageShown_ = false;
+}
+
+void HelpWindow::fillContents() {
+    contents_->clear();
+    std::vector<QTreeWidgetItem*> parents;
+    for (const HelpEntry& entry : file_->contents()) {
+        const size_t level = std::min<size_t>(entry.level, parents.size());
+        parents.resize(level);
+        auto* item =
+            level == 0 ? new QTreeWidgetItem(contents_) : new QTreeWidgetItem(parents.back());
+        item->setText(0, entry.name);
+        item->setData(0, kLocalRole, entry.local);
+        parents.push_back(item);
+    }
+    contents_->expandToDepth(0);
+}
+
+void HelpWindow::fillIndex() {
+    index_->clear();
+    keyword_->clear();
+    for (const HelpEntry& entry : file_->index()) {
+        auto* item = new QListWidgetItem(QString(entry.level * 4, ' ') + entry.name, index_);
+        item->setData(kLocalRole, entry.local);
+    }
+}
+
+// As the keyword is typed, the first entry that begins with it is chosen.
+void HelpWindow::findKeyword(const QString& text) {
+    for (int row = 0; row < index_->count(); ++row) {
+        QListWidgetItem* item = index_->item(row);
+        if (item->text().trimmed().startsWith(text, Qt::CaseInsensitive)) {
+            index_->setCurrentItem(item);
+            index_->scrollToItem(item, QAbstractItemView::PositionAtTop);
+            return;
+        }
+    }
+}
+
+// The contents show where the page stands, however it was reached.
+void HelpWindow::followPage() {
+    const QString shown = helpObjectPath(browser_->currentAddress());
+    for (QTreeWidgetItemIterator it(contents_); *it; ++it) {
+        const QString topic = topicPath((*it)->data(0, kLocalRole).toString()).section('#', 0, 0);
+        if (!topic.isEmpty() && topic.compare(shown, Qt::CaseInsensitive) == 0) {
+            contents_->setCurrentItem(*it);
+            return;
+        }
+    }
+}
+
+void HelpWindow::openLocal(const QString& local) {
+    const QString topic = topicPath(local);
+    if (!topic.isEmpty())
+        showTopic(topic);
+}
+
+void HelpWindow::showTopic(const QString& topic) {
+    pageShown_ = true;
+    browser_->load(helpUrl(topic));
+}
+
+void HelpWindow::showFirstPageUnlessShown() {
+    if (!pageShown_ && !file_->defaultTopic().isEmpty())
+        showTopic(file_->defaultTopic());
+}
+
+void HelpWindow::showContents() {
+    panes_->setCurrentIndex(0);
+    showFirstPageUnlessShown();
+}
+
+void HelpWindow::showIndex() {
+    panes_->setCurrentIndex(1);
+    keyword_->setFocus();
+    showFirstPageUnlessShown();
+}
+
+} // namespace platform

@@ -1,0 +1,65 @@
+#pragma once
+// The help window: the pages of a compiled help file in a browser control, with the file's
+// contents and index beside them.
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QLineEdit;
+class QListWidget;
+class QTabWidget;
+class QTreeWidget;
+
+namespace platform {
+
+class Browser;
+class HelpFile;
+class HelpSchemeHandler;
+
+// The names of the side panes, in the program's language.
+struct HelpPaneNames {
+    QString contents;
+    QString index;
+    QString keyword; // the label of the index's search field
+};
+
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpWindow(const HelpPaneNames& names);
+    ~HelpWindow() override;
+
+    // The file whose pages and panes the window shows from now on; it stays open with the window.
+    void setFile(std::shared_ptr<const HelpFile> file);
+    // The contents or the index pane in front; the file's first page unless one is shown.
+    void showContents();
+    void showIndex();
+    // An object path inside the file, with an optional fragment ("/pages/a.htm#part").
+    void showTopic(const QString& topic);
+
+    Browser* browser() const { return browser_; }
+    QTabWidget* panes() const { return panes_; }
+    QTreeWidget* contentsTree() const { return contents_; }
+    QListWidget* indexList() const { return index_; }
+    QLineEdit* keyword() const { return keyword_; }
+
+private:
+    void fillContents();
+    void fillIndex();
+    void findKeyword(const QString& text);
+    void followPage();
+    void openLocal(const QString& local);
+    void showFirstPageUnlessShown();
+
+    std::shared_ptr<const HelpFile> file_;
+    HelpSchemeHandler* handler_ = nullptr;
+    bool pageShown_ = false; // a page of the current file
+    Browser* browser_;
+    QTabWidget* panes_;
+    QTreeWidget* contents_;
+    QListWidget* index_;
+    QLineEdit* keyword_;
+};
+
+} // namespace platform

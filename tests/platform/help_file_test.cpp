@@ -1,0 +1,212 @@
+#include "platform/HelpFile.h"
+
+#include "support/Sandbox.h"
+#include "support/ScopedLocale.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+const QString kFixture = TESSARO_FIXTURES "/help/fixture.chm";
+const QString kWithoutMap = TESSARO_FIXTURES "/help/nomap.chm";
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+TEST(HelpFile, FindsTheTopicOfAContextIdThroughTheFilesMap) {
+    const auto help = HelpFile::open(kFixture);
+    ASSERT_TRUE(help);
+    const auto withoutMap = HelpFile::open(kWithoutMap);
+    ASSERT_TRUE(withoutMap);
+    const struct {
+        const HelpFile* file;
+        quint32 id;
+        const char* topic;
+    } cases[] = {
+        {help.get(), 50018, "/pages/lanes.htm"},
+        {help.get(), 10071, "/pages/flow.htm"},
+        {help.get(), 10002, ""},
+        {help.get(), 0, ""},
+        {withoutMap.get(), 50018, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.file->topicOf(c.id), c.topic) << c.id;
+}
+
+TEST(HelpFile, ReadsTitleStartPageAndObjectsButNothingOutsideTheFile) {
+    const auto help = HelpFile::open(kFixture);
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->title(), "Fixture Help");
+    EXPECT_EQ(help->defaultTopic(), "/start.htm");
+    EXPECT_EQ(help->pageEncoding(), "Big5");
+
+    const auto picture = help->object("/pages/sign.gif");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(*picture, bytesOf(TESSARO_FIXTURES "/help/pages/sign.gif"));
+    EXPECT_TRUE(help->object("/PAGES/Lanes.htm")) << "names inside the file ignore case";
+
+    for (const char* refused : {"/missing.htm", "pages/lanes.htm", "/pages/../start.htm",
+                                "/pages/./lanes.htm", "\\start.htm", "/pages\\lanes.htm", ""})
+        EXPECT_FALSE(help->object(refused)) << refused;
+}
+
+TEST(HelpFile, ListsContentsAndIndexInTheFilesCodePageWhateverTheLocale) {
+    const QList<HelpEntry> contents{{"說明", "start.htm", 0},
+                                    {"Lanes", "pages/lanes.htm", 1},
+                                    {"Flow & PHF", "pages/flow.htm", 1},
+                                    {"Without a page", "", 0}};
+    const QList<HelpEntry> index{{"flow", "pages/flow.htm", 0},
+                                 {"lanes", "pages/lanes.htm", 0},
+                                 {"number of", "pages/lanes.htm", 1},
+                                 {"車道", "pages/lanes.htm", 0}};
+    const auto same = [](const QList<HelpEntry>& a, const QList<HelpEntry>& b) {
+        if (a.size() != b.size())
+            return false;
+        for (qsizetype i = 0; i < a.size(); ++i)
+            if (a[i].name != b[i].name || a[i].local != b[i].local || a[i].level != b[i].level)
+                return false;
+        return true;
+    };
+    for (const char* locale : kUserLocales) {
+        ScopedLocale scoped(locale);
+        const auto help = HelpFile::open(kFixture);
+        ASSERT_TRUE(help);
+        EXPECT_TRUE(same(help->contents(), contents)) << locale;
+        EXPECT_TRUE(same(help->index(), index)) << locale;
+    }
+}
+
+// A cut file reads right or not at all. A file has no checksums: bytes overwritten in a page read
+// as other bytes, but overwritten headers and directory never crash or hang the reading.
+TEST(HelpFile, MissingOrDamagedFilesOpenNothingOrReadNothing) {
+    Sandbox sandbox;
+    EXPECT_FALSE(HelpFile::open(sandbox.root() + "/missing.chm"));
+    EXPECT_FALSE(HelpFile::open(sandbox.root()));
+    const QString empty = sandbox.root() + "/empty.chm";
+    writeFile(empty, {});
+    EXPECT_FALSE(HelpFile::open(empty));
+    const QString text = sandbox.root() + "/text.chm";
+    writeFile(text, QByteArray("<html>no help file</html>").repeated(400));
+    EXPECT_FALSE(HelpFile::open(text));
+
+    const QByteArray whole = bytesOf(kFixture);
+    ASSERT_GT(whole.size(), 4096);
+    const QByteArray picture = bytesOf(TESSARO_FIXTURES "/help/pages/sign.gif");
+    const QString path = sandbox.root() + "/damaged.chm";
+    for (qsizetype cut : {3, 40, 96, 120, 500, 4096, int(whole.size() / 2), int(whole.size() - 200),
+                          int(whole.size() - 1)}) {
+        writeFile(path, whole.left(cut));
+        if (const auto help = HelpFile::open(path)) {
+            EXPECT_TRUE(help->contents().isEmpty() || help->contents().size() == 4) << cut;
+            const QString topic = help->topicOf(50018);
+            EXPECT_TRUE(topic.isEmpty() || topic == "/pages/lanes.htm") << cut;
+            const auto read = help->object("/pages/sign.gif");
+            EXPECT_TRUE(!read || *read == picture) << cut;
+        }
+    }
+    for (qsizetype at = 0; at + 64 <= whole.size(); at += 64) {
+        QByteArray bytes = whole;
+        bytes.replace(at, 64, QByteArray(64, '\xff'));
+        writeFile(path, bytes);
+        if (const auto help = HelpFile::open(path)) {
+            help->contents();
+            help->index();
+            help->topicOf(50018);
+            help->object("/pages/sign.gif");
+        }
+    }
+}
+
+// chmlib follows the directory's blocks wherever they point and copies names at the length they
+// claim; a directory that would send it round in circles or past a block is refused first.
+TEST(HelpFile, ADirectoryThatLoopsOrOverrunsItsBlocksOpensNothing) {
+    Sandbox sandbox;
+    const QByteArray whole = bytesOf(kFixture);
+    const auto number = [&](qsizetype at) {
+        return qFromLittleEndian<quint32>(whole.constData() + at);
+    };
+    const qsizetype directory = number(0x48);
+    const qsizetype firstBlock = directory + number(directory + 8);
+    // Byte strings with their zeros.
+    const auto raw = []<size_t n>(const char(&text)[n]) { return QByteArray(text, n - 1); };
+    const QByteArray loop = raw("PMGI\xf5\x0f\0\0\x01/\0"); // one entry: "/", block 0
+    const struct {
+        const char* what;
+        qsizetype at;
+        QByteArray bytes;
+    } cases[] = {
+        {"an index block that is its own child", firstBlock, loop},
+        {"a name longer than its block", firstBlock + 20, raw("\xff\xff\x7f")},
+        {"free space larger than the block", firstBlock + 4, raw("\xff\xff\0\0")},
+        {"a root beyond the directory", directory + 0x1c, raw("\x09\0\0\0")},
+        {"a block larger than the directory", directory + 0x10, raw("\0\0\x10\0")},
+    };
+    const QString path = sandbox.root() + "/looping.chm";
+    for (const auto& c : cases) {
+        QByteArray bytes = whole;
+        bytes.replace(c.at, c.bytes.size(), c.bytes);
+        if (c.bytes == loop)
+            bytes.replace(directory + 0x1c, 4, QByteArray(4, '\0')); // the root: block 0
+        writeFile(path, bytes);
+        EXPECT_FALSE(HelpFile::open(path)) << c.what;
+    }
+}
+
+TEST(HelpSiteMap, ReadsTheEntriesOfLooselyWrittenMaps) {
+    const QString map = "<ul><li><object type='text/sitemap'><param name=Name value=plain>"
+                        "<param value=\"a.htm\" NAME=\"Local\"></object>"
+                        "<ul><li><OBJECT\ttype=\"text/sitemap\">\n<PARAM name=\"name\" "
+                        "value=\"&#26178;&lt;&#x41;&gt; &amp;c &bogus; & x\"></OBJECT></ul>"
+                        "<li><object type=\"text/site properties\"><param name=\"Name\" "
+                        "value=\"not an entry\"></object>"
+                        "<li><object type=\"text/sitemap\"><param name=\"Local\" "
+                        "value=\"nameless.htm\"></object>"
+                        "<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"two\">"
+                        "<param name=\"Local\" value=\"first.htm\"><param name=\"Name\" "
+                        "value=\"again\"><param name=\"Local\" value=\"second.htm\"></object>"
+                        "</ul></ul><object type=\"text/sitemap\"><param name=\"Name\" "
+                        "value=\"outside\"></object><object type=\"text/sitemap\"><param "
+                        "name=\"Name\" value=\"cut";
+    const QList<HelpEntry> entries = parseSiteMap(map);
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries[0].name, "plain");
+    EXPECT_EQ(entries[0].local, "a.htm");
+    EXPECT_EQ(entries[0].level, 0);
+    EXPECT_EQ(entries[1].name, "時<A> &c &bogus; & x");
+    EXPECT_EQ(entries[1].level, 1);
+    EXPECT_EQ(entries[2].name, "two");
+    EXPECT_EQ(entries[2].local, "first.htm");
+    EXPECT_EQ(entries[3].name, "outside");
+    EXPECT_EQ(entries[3].level, 0);
+}
+
+TEST(HelpSiteMap, TurnsAMapsTopicIntoAPathInsideTheFile) {
+    const struct {
+        const char* local;
+        const char* path;
+    } cases[] = {
+        {"start.htm", "/start.htm"},
+        {"pages\\lanes.htm#sign", "/pages/lanes.htm#sign"},
+        {"/pages/flow.htm", "/pages/flow.htm"},
+        {"ms-its:DUVAK2001HELP.chm::/pages/flow.htm", "/pages/flow.htm"},
+        {"mk:@MSITStore:help.chm::\\a.htm", "/a.htm"},
+        {" ", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(topicPath(c.local), c.path) << c.local;
+}

@@ -1,0 +1,103 @@
+// The real help service without the browser engine: the window, its panes and the addresses it
+// shows.
+#include "platform/Browser.h"
+#include "platform/Help.h"
+
+#include "support/Sandbox.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+const QString kFixture = TESSARO_FIXTURES "/help/fixture.chm";
+
+QString shownAddress() {
+    return helpWindow()->browser()->currentAddress().toString();
+}
+
+QStringList indexTexts() {
+    QStringList texts;
+    for (int row = 0; row < helpWindow()->indexList()->count(); ++row)
+        texts << helpWindow()->indexList()->item(row)->text();
+    return texts;
+}
+
+} // namespace
+
+TEST(HelpWindow, ContentsIndexAndContextIdsOpenOneWindowAtTheirPlace) {
+    help().show(kFixture, HelpCommand::Context, 50018);
+    HelpWindow* window = helpWindow();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Fixture Help");
+    EXPECT_EQ(shownAddress(), "helpfile://help/pages/lanes.htm");
+
+    QTreeWidget* contents = window->contentsTree();
+    ASSERT_EQ(contents->topLevelItemCount(), 2);
+    QTreeWidgetItem* first = contents->topLevelItem(0);
+    EXPECT_EQ(first->text(0), "說明");
+    ASSERT_EQ(first->childCount(), 2);
+    EXPECT_EQ(first->child(1)->text(0), "Flow & PHF");
+    EXPECT_EQ(contents->topLevelItem(1)->text(0), "Without a page");
+    emit contents->itemClicked(first->child(1), 0);
+    EXPECT_EQ(shownAddress(), "helpfile://help/pages/flow.htm");
+    emit contents->itemClicked(contents->topLevelItem(1), 0);
+    EXPECT_EQ(shownAddress(), "helpfile://help/pages/flow.htm") << "a heading without a page";
+
+    help().show(kFixture, HelpCommand::Index);
+    EXPECT_EQ(helpWindow(), window);
+    EXPECT_EQ(window->panes()->currentIndex(), 1);
+    EXPECT_EQ(indexTexts(), QStringList({"flow", "lanes", "    number of", "車道"}));
+    QTest::keyClicks(window->keyword(), "NU");
+    ASSERT_TRUE(window->indexList()->currentItem());
+    EXPECT_EQ(window->indexList()->currentItem()->text(), "    number of");
+    QTest::keyClick(window->keyword(), Qt::Key_Return);
+    EXPECT_EQ(shownAddress(), "helpfile://help/pages/lanes.htm");
+
+    // An id the file does not map leaves the page shown and puts the contents in front.
+    help().show(kFixture, HelpCommand::Context, 10002);
+    EXPECT_EQ(window->panes()->currentIndex(), 0);
+    EXPECT_EQ(shownAddress(), "helpfile://help/pages/lanes.htm");
+    help().show(kFixture, HelpCommand::Context, 10071);
+    EXPECT_EQ(shownAddress(), "helpfile://help/pages/flow.htm");
+    EXPECT_EQ(contents->currentItem(), first->child(1)) << "the contents follow the page";
+    EXPECT_EQ(helpWindow(), window);
+}
+
+TEST(HelpWindow, AnotherFileOpensAtItsFirstPage) {
+    Sandbox sandbox;
+    const QString copy = sandbox.root() + "/DUVAK2001HELP.chm";
+    ASSERT_TRUE(QFile::copy(kFixture, copy));
+    help().show(kFixture, HelpCommand::Context, 50018);
+    help().show(copy, HelpCommand::Contents);
+    EXPECT_EQ(shownAddress(), "helpfile://help/start.htm");
+    help().show(copy, HelpCommand::Index);
+    EXPECT_EQ(shownAddress(), "helpfile://help/start.htm");
+}
+
+TEST(HelpWindow, MissingOrDamagedFilesShowNothing) {
+    if (helpWindow())
+        helpWindow()->close();
+    Sandbox sandbox;
+    QFile whole(kFixture);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    sandbox.write("cut.chm", bytes.left(bytes.size() - 100));
+    sandbox.write("junk.chm", QByteArray(20000, '\x5a'));
+    sandbox.write("folder.chm/page.htm");
+    for (const char* name : {"missing.chm", "cut.chm", "junk.chm", "folder.chm", ""})
+        for (HelpCommand command :
+             {HelpCommand::Contents, HelpCommand::Index, HelpCommand::Context}) {
+            help().show(name[0] ? sandbox.root() + "/" + name : QString(), command, 50018);
+            EXPECT_TRUE(!helpWindow() || !helpWindow()->isVisible()) << name;
+        }
+}
