@@ -1,15 +1,8 @@
 #pragma once
 // Messages and hints of the on-ramp window's numeric edits, a member per edit.
-#include <QString>
+#include "forms/FieldTexts.h"
 
-struct FieldTexts {
-    QString empty;
-    QString length;
-    QString lower;
-    QString upper;
-    QString question;
-    QString hint;
-};
+#include <QString>
 
 struct OnRampFieldTexts {
     FieldTexts medt_fflow, medt_vrflow, edt_vfPHF, edt_vrPHF, medt_vfp15, medt_vrp15, edt_vfhea,

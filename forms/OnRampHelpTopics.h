@@ -1,5 +1,6 @@
 #pragma once
-// The help topic that F1 opens in each input of the on-ramp window; 0: none.
+// The help topic that F1 opens in each input of the on-ramp window beside the site description;
+// 0: none.
 
 struct OnRampHelpTopics {
     int hourlyFlow;
@@ -10,9 +11,6 @@ struct OnRampHelpTopics {
     int pce;
     int adjustmentFactor; // fw and fp
     int innerShare;       // the inner-lane and acceleration-lane percentages
-    int edt_anaman, edt_compan, edt_jurisdict, edt_anatime, edt_FD, edt_junction, edt_anayear,
-        edt_prodescript;
-    int DateTimePicker;
     int lists;
 
     static const OnRampHelpTopics& chinese();

@@ -62,8 +62,12 @@ template <class Case, class Results> struct CaseControls {
     void showCase(const Case& c, const Results& results) const {
         for (const EditBinding<Case>& binding : edits) {
             binding.edit->setText(c.*binding.text);
-            if (binding.upDown)
+            if (binding.upDown) {
                 positionUpDown(binding.upDown, c.*binding.text, binding.scale);
+                // A bound up-down has just written its whole number; the case's own text (a
+                // decimal, say) is what was saved and what the calculation must take.
+                binding.edit->setText(c.*binding.text);
+            }
         }
         showResults(results);
         for (const ComboBinding<Case>& binding : combos)

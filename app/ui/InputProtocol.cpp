@@ -64,10 +64,11 @@ InputProtocol::InputProtocol(AnalysisWindow& window) : QObject(&window), window_
 
 InputProtocol::~InputProtocol() = default;
 
-void InputProtocol::warn(const QString& message) {
+void InputProtocol::warn(const QString& message, const QString& caption) {
     platform::messages().beep(platform::Beep::Exclamation);
-    platform::messages().messageBox(message, forEdition<MessageTexts>().warningCaption,
-                                    platform::Icon::Exclamation, platform::Buttons::Ok);
+    platform::messages().messageBox(
+        message, caption.isEmpty() ? forEdition<MessageTexts>().warningCaption : caption,
+        platform::Icon::Exclamation, platform::Buttons::Ok);
 }
 
 void InputProtocol::stop(const QString& message) {
@@ -114,7 +115,7 @@ void InputProtocol::addDatePicker(QDateEdit* picker, int topic) {
             window_.WriteReport();
         });
     });
-    picker->installEventFilter(new HelpKeyFilter(picker, [=, this] { help(topic); }));
+    addHelpKey(picker, topic);
 }
 
 void InputProtocol::addCombo(QComboBox* combo, int topic) {
@@ -122,10 +123,14 @@ void InputProtocol::addCombo(QComboBox* combo, int topic) {
         platform::guarded([this] {
             window_.design_changed = 1;
             window_.MarkDirty();
-            recalculateAndReport();
+            runTail(Tail::RecalculateAndReport);
         });
     });
-    combo->installEventFilter(new HelpKeyFilter(combo, [=, this] { help(topic); }));
+    addHelpKey(combo, topic);
+}
+
+void InputProtocol::addHelpKey(QWidget* control, int topic) {
+    control->installEventFilter(new HelpKeyFilter(control, [=, this] { help(topic); }));
 }
 
 NumericField* InputProtocol::fieldOf(platform::Edit* edit) {
@@ -137,6 +142,8 @@ NumericField* InputProtocol::fieldOf(platform::Edit* edit) {
 
 void InputProtocol::keyDown(platform::Edit* edit, int key) {
     if (NumericField* field = fieldOf(edit)) {
+        if (field->beforeEachKey)
+            field->beforeEachKey();
         if (edit->Modified()) {
             window_.MarkDirty();
             if (isEnter(key)) {
@@ -172,29 +179,30 @@ bool InputProtocol::outside(const FieldBound& bound, const QString& text, bool l
     return lower ? value < limit : value > limit;
 }
 
-bool InputProtocol::askRecommended(NumericField& field) {
+InputProtocol::Recommendation InputProtocol::askRecommended(NumericField& field) {
+    if (!field.recommended)
+        return Recommendation::Inside;
     const RecommendedRange& range = *field.recommended;
     const float value = platform::textToFloat(field.edit->text());
     const bool below = range.lower && value < static_cast<float>(*range.lower);
     const bool above = range.upper && value > static_cast<float>(*range.upper);
     if (!below && !above)
-        return false;
+        return Recommendation::Inside;
     if (ask(range.question))
-        return true;
+        return Recommendation::Kept;
     field.edit->setText(range.noText);
     if (field.upDown)
         field.upDown->setPosition(field.defaultPosition);
-    return false;
+    return Recommendation::Declined;
 }
 
 void InputProtocol::reset(NumericField& field) {
-    field.edit->setText(field.resetText);
+    field.edit->setText(field.currentResetText ? field.currentResetText() : field.resetText);
     if (field.upDown)
         field.upDown->setPosition(field.defaultPosition);
     if (field.resetCompanions)
         field.resetCompanions();
-    if (field.recalculateAfterRefusal)
-        recalculateAndReport();
+    runTail(field.refusalTail);
 }
 
 void InputProtocol::commit(NumericField& field) {
@@ -209,7 +217,10 @@ void InputProtocol::commit(NumericField& field) {
 
     const QString text = field.edit->text();
     if (text.isEmpty()) {
-        warn(field.emptyMessage);
+        if (field.emptyMessage.isEmpty())
+            platform::messages().beep(platform::Beep::Exclamation);
+        else
+            warn(field.emptyMessage);
         reset(field);
         return;
     }
@@ -230,12 +241,12 @@ void InputProtocol::commit(NumericField& field) {
             return;
         }
     }
-    const bool answeredYes = field.recommended && askRecommended(field);
-    if (field.crossCheck && !field.crossCheck())
+    const Recommendation recommendation = askRecommended(field);
+    if (field.crossCheck && !field.crossCheck(recommendation != Recommendation::Inside))
         return;
     if (field.accept)
-        field.accept(answeredYes);
-    recalculateAndReport();
+        field.accept(recommendation == Recommendation::Kept);
+    runTail(field.acceptanceTail);
 }
 
 void InputProtocol::commitFocused() {
@@ -263,6 +274,8 @@ void InputProtocol::upDownClick(platform::UpDown* upDown) {
             field = f.get();
     if (!field)
         return;
+    if (field->beforeEachKey)
+        field->beforeEachKey();
     window_.MarkDirty();
     field->edit->setModified(true);
     if (field->changedFlag >= 0)
@@ -270,13 +283,12 @@ void InputProtocol::upDownClick(platform::UpDown* upDown) {
     if (field->freeUpDown)
         field->edit->setText(platform::formatPlain(
             static_cast<float>(upDown->Position() * field->scale), field->digits));
-    if (field->recommended)
-        askRecommended(*field);
+    askRecommended(*field);
     if (field->upDownCrossCheck && !field->upDownCrossCheck())
         return;
     if (field->upDownCouplings)
         field->upDownCouplings();
-    recalculateAndReport();
+    runTail(Tail::RecalculateAndReport);
 }
 
 void InputProtocol::clipboardState(QLineEdit* edit) {
@@ -284,8 +296,10 @@ void InputProtocol::clipboardState(QLineEdit* edit) {
     window_.SetCopyCutEnabled(edit->selectedText().isEmpty() ? 0 : 1);
 }
 
-void InputProtocol::recalculateAndReport() {
-    if (window_.auto_mode)
+void InputProtocol::runTail(Tail tail) {
+    if (tail == Tail::None)
+        return;
+    if (tail == Tail::RecalculateAndReport && window_.auto_mode)
         window_.Calculate();
     window_.WriteReport();
 }

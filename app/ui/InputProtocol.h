@@ -35,11 +35,16 @@ struct RecommendedRange {
     QString noText;
 };
 
+// What runs after a refusal or an acceptance.
+enum class Tail { None, Report, RecalculateAndReport };
+
 struct NumericField {
     platform::Edit* edit = nullptr;
     QString resetText;
+    // When set, the reset text is what this gives at the reset, in place of resetText.
+    std::function<QString()> currentResetText;
     bool decimalPoint = false; // the length limit is the edit's own
-    QString emptyMessage;
+    QString emptyMessage;      // empty: an empty text only beeps
     QString lengthMessage;
     std::optional<FieldBound> lower;
     std::optional<FieldBound> upper;
@@ -55,13 +60,18 @@ struct NumericField {
     int changedFlag = -1; // the window's changed_flags entry an up-down click sets
 
     std::function<void()> resetCompanions;
-    bool recalculateAfterRefusal = true;
+    Tail refusalTail = Tail::RecalculateAndReport;
+    Tail acceptanceTail = Tail::RecalculateAndReport;
+    // Runs first at every key in the edit, whether modified or not, and at every click of its
+    // up-down.
+    std::function<void()> beforeEachKey;
     // Runs after a value passed every test; `answeredYes` tells whether the recommended-range
     // question was asked and answered Yes.
     std::function<void(bool answeredYes)> accept;
     // False when the cross-check refused the value (it has shown its box and reacted); the commit
-    // then ends without recalculation and report.
-    std::function<bool()> crossCheck;
+    // then ends without recalculation and report. `asked`: the recommended-range question was
+    // asked, whatever the answer.
+    std::function<bool(bool asked)> crossCheck;
     std::function<void()> upDownCouplings;
     std::function<bool()> upDownCrossCheck;
 
@@ -79,6 +89,8 @@ public:
     void addSiteText(platform::Edit* edit, int help);
     void addDatePicker(QDateEdit* picker, int help);
     void addCombo(QComboBox* combo, int help);
+    // F1 in a control that has no other key handling.
+    void addHelpKey(QWidget* control, int help);
 
     // The handlers, reachable for the frame and for tests.
     void keyDown(platform::Edit* edit, int key);
@@ -91,8 +103,9 @@ public:
     // "." passes the typing checks); empty when it does or the edit is no numeric field.
     QString noNumberMessage(platform::Edit* edit);
 
-    // The warning box of a refusal: the exclamation beep, then the message.
-    static void warn(const QString& message);
+    // The warning box of a refusal: the exclamation beep, then the message, under the edition's
+    // warning caption unless another is given.
+    static void warn(const QString& message, const QString& caption = {});
     // The error box: the stop beep, then the message.
     static void stop(const QString& message);
     // The question box: true for Yes.
@@ -104,8 +117,9 @@ private:
     void commit(NumericField& field);
     void reset(NumericField& field);
     bool outside(const FieldBound& bound, const QString& text, bool lower) const;
-    bool askRecommended(NumericField& field);
-    void recalculateAndReport();
+    enum class Recommendation { Inside, Kept, Declined };
+    Recommendation askRecommended(NumericField& field);
+    void runTail(Tail tail);
     void help(int topic);
 
     AnalysisWindow& window_;

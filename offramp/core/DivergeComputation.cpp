@@ -90,6 +90,11 @@ void laneUnavailable(const LaneShown& shown) {
 
 } // namespace
 
+float laneOneFlow(float Qd) {
+    const Extended exponent = 7.227 - 0.737 * static_cast<Extended>(Qd) * 0.001;
+    return stored(std::exp(static_cast<double>(exponent)));
+}
+
 QString laneDensityShown(float q, float S) {
     return S == kUnavailable ? kNone : fixed(laneDensity(q, S), 3);
 }
@@ -109,8 +114,7 @@ void calculateDiverge(const DivergeInputs& in, const DivergeSpeedTables& tables,
     out.vap15 = general(roundUp(static_cast<Extended>(Qd) / PHFd), 9);
     const float Pd = fraction(in.vahea);
 
-    const Extended exponent = 7.227 - 0.737 * static_cast<Extended>(Qd) * 0.001;
-    const float Q1 = roundUp(std::exp(static_cast<double>(exponent)));
+    const float Q1 = std::ceil(laneOneFlow(Qd));
     out.Q_1 = general(Q1, 9);
 
     const float QN = innerLaneFlow(N, Qf, Qd, Q1);

@@ -40,6 +40,9 @@ struct DivergeResults {
     std::optional<std::pair<float, float>> chartFlows;
 };
 
+// Q1, the lane-1 flow at the check point for a deceleration-lane flow, before it is rounded up.
+float laneOneFlow(float decelerationFlow);
+
 // A lane's density, pcpkpl, from its equivalent flow and its speed (-1 when unavailable), as the
 // window computes and shows it: "%3.1f", or "-".
 QString laneDensityShown(float q, float S);

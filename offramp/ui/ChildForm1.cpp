@@ -15,6 +15,7 @@
 #include "offramp/core/OffRampProjectLayout.h"
 #include "offramp/core/OffRampReport.h"
 #include "offramp/ui/OffRampChart.h"
+#include "offramp/ui/OffRampFields.h"
 #include "platform/Browser.h"
 #include "platform/Edit.h"
 #include "platform/Errors.h"
@@ -88,6 +89,7 @@ TChiForm1::TChiForm1(QWidget* parent)
                  {gbox_result, {}}});
     FormCreate();
     protocol = new InputProtocol(*this);
+    attachOffRampFields(*this, *protocol);
 }
 
 TChiForm1::~TChiForm1() = default;

@@ -3,7 +3,7 @@
 #include "app/core/Edition.h"
 #include "app/core/EditionProfile.h"
 #include "app/core/PeakRates.h"
-#include "app/ui/InputProtocol.h"
+#include "app/ui/CommonFields.h"
 #include "forms/OnRampFieldTexts.h"
 #include "forms/OnRampHelpTopics.h"
 #include "onramp/ui/ChildForm.h"
@@ -53,36 +53,6 @@ const OnRampHelpTopics& topics() {
     return forEdition<OnRampHelpTopics>();
 }
 
-NumericField describe(platform::Edit* edit, const FieldTexts& texts, const QString& reset,
-                      bool point) {
-    NumericField field;
-    field.edit = edit;
-    field.resetText = reset;
-    field.decimalPoint = point;
-    field.emptyMessage = texts.empty;
-    field.lengthMessage = texts.length;
-    edit->setToolTip(texts.hint);
-    return field;
-}
-
-void setRange(NumericField& field, const FieldTexts& texts, double lower, double upper,
-              FieldBound::Kind kind) {
-    field.lower = FieldBound{lower, kind, texts.lower};
-    field.upper = FieldBound{upper, kind, texts.upper};
-}
-
-// The fields are described while the window shows a new case, so the up-down's position then is
-// the one a refusal goes back to.
-void setUpDown(NumericField& field, platform::UpDown* upDown, bool free = false, double scale = 1,
-               int digits = 0) {
-    field.upDown = upDown;
-    field.defaultPosition = upDown->Position();
-    field.freeUpDown = free;
-    field.scale = scale;
-    field.digits = digits;
-    upDown->setToolTip(field.edit->toolTip());
-}
-
 // The flows of one side: the hourly flow and the peak 15-minute rate, coupled through the
 // side's peak hour factor; a refusal of either clears both and the side's demand read-outs.
 void describeFlows(TChiForm& w, InputProtocol& p, bool main) {
@@ -93,8 +63,9 @@ void describeFlows(TChiForm& w, InputProtocol& p, bool main) {
     QLabel* heavy = main ? w.lab_Qft : w.lab_Qrt;
     const OnRampFieldTexts& texts = fieldTexts();
 
-    NumericField hourly = describe(flow, main ? texts.medt_fflow : texts.medt_vrflow, "0", false);
-    hourly.recalculateAfterRefusal = false;
+    NumericField hourly =
+        describeField(flow, main ? texts.medt_fflow : texts.medt_vrflow, "0", false);
+    hourly.refusalTail = Tail::None;
     hourly.resetCompanions = [=] {
         rate->setText("0");
         cars->setText("0");
@@ -106,8 +77,8 @@ void describeFlows(TChiForm& w, InputProtocol& p, bool main) {
     };
     hourly.help = topics().hourlyFlow;
 
-    NumericField peak = describe(rate, main ? texts.medt_vfp15 : texts.medt_vrp15, "0", false);
-    peak.recalculateAfterRefusal = false;
+    NumericField peak = describeField(rate, main ? texts.medt_vfp15 : texts.medt_vrp15, "0", false);
+    peak.refusalTail = Tail::None;
     peak.resetCompanions = [=] {
         flow->setText("0");
         cars->setText("0");
@@ -118,7 +89,7 @@ void describeFlows(TChiForm& w, InputProtocol& p, bool main) {
 
     if (forEdition<EditionProfile>().crossChecksFlows) {
         TChiForm* win = &w;
-        hourly.crossCheck = [=] {
+        hourly.crossCheck = [=](bool) {
             const int mainFlow = platform::textToInt(win->medt_fflow->text());
             const int rampFlow = platform::textToInt(win->medt_vrflow->text());
             if (mainFlow >= rampFlow)
@@ -127,7 +98,7 @@ void describeFlows(TChiForm& w, InputProtocol& p, bool main) {
             main ? copyRampToMainLine(*win) : clearRamp(*win);
             return false;
         };
-        peak.crossCheck = [=] {
+        peak.crossCheck = [=](bool) {
             const int mainRate = platform::textToInt(win->medt_vfp15->text());
             const int rampRate = platform::textToInt(win->medt_vrp15->text());
             if (mainRate >= rampRate)
@@ -150,15 +121,11 @@ void describeFactor(TChiForm& w, InputProtocol& p, bool main) {
     const OnRampFieldTexts& texts = fieldTexts();
     const FieldTexts& own = main ? texts.edt_vfPHF : texts.edt_vrPHF;
 
-    NumericField field = describe(factor, own, "0.9", true);
-    setRange(field, own, 0.25, 1.0, FieldBound::Decimal);
-    field.recommended = RecommendedRange{0.75, std::nullopt, own.question, "0.90"};
-    setUpDown(field, upDown, true, 0.01, 4);
-    field.changedFlag = main ? 0 : 1;
+    NumericField field = peakHourFactorField(factor, own, upDown, main ? 0 : 1);
     auto writeRate = [=] { rate->setText(peakRateFromFlow(flow->text(), factor->text(), 6)); };
     field.resetCompanions = writeRate;
-    field.accept = [=](bool) {
-        upDown->setPosition(int(platform::decimalCeiling(factor->text(), 100)));
+    field.accept = [=, setPosition = field.accept](bool answeredYes) {
+        setPosition(answeredYes);
         writeRate();
     };
     field.upDownCouplings = writeRate;
@@ -167,7 +134,7 @@ void describeFactor(TChiForm& w, InputProtocol& p, bool main) {
     if (forEdition<EditionProfile>().crossChecksFlows) {
         TChiForm* win = &w;
         auto check = [=](const QString& message) {
-            return [=] {
+            return [=](auto...) {
                 const float sideRate = unroundedPeakRate(flow->text(), factor->text());
                 const float other =
                     platform::textToFloat((main ? win->medt_vrp15 : win->medt_vfp15)->text());
@@ -186,35 +153,23 @@ void describeFactor(TChiForm& w, InputProtocol& p, bool main) {
     p.addNumeric(std::move(field));
 }
 
-// A refused or declined share goes back to the text of a new case.
 void describeHeavyShare(InputProtocol& p, platform::Edit* edit, const FieldTexts& texts,
                         platform::UpDown* upDown, const QString& reset) {
-    NumericField field = describe(edit, texts, reset, false);
-    setRange(field, texts, 0, 100, FieldBound::Integer);
-    field.recommended = RecommendedRange{15, 30, texts.question, reset};
-    setUpDown(field, upDown);
-    field.accept = [=](bool answeredYes) {
-        if (answeredYes)
-            upDown->setPosition(int(platform::decimalCeiling(edit->text(), 1)));
-    };
+    NumericField field = heavyShareField(edit, texts, upDown, reset);
     field.help = topics().heavyShare;
     p.addNumeric(std::move(field));
 }
 
 void describeFactorField(InputProtocol& p, platform::Edit* edit, const FieldTexts& texts,
                          const QString& reset) {
-    NumericField field = describe(edit, texts, reset, true);
-    // The messages say 0.01, the test has always been 0.009.
-    setRange(field, texts, 0.009, 1.0, FieldBound::Decimal);
+    NumericField field = adjustmentFactorField(edit, texts, reset);
     field.help = topics().adjustmentFactor;
     p.addNumeric(std::move(field));
 }
 
 void describePercent(InputProtocol& p, platform::Edit* edit, const FieldTexts& texts,
                      platform::UpDown* upDown, const QString& reset) {
-    NumericField field = describe(edit, texts, reset, false);
-    setRange(field, texts, 0, 100, FieldBound::Integer);
-    setUpDown(field, upDown);
+    NumericField field = wholeNumberField(edit, texts, reset, 0, 100, upDown);
     field.help = topics().innerShare;
     p.addNumeric(std::move(field));
 }
@@ -232,9 +187,8 @@ void attachOnRampFields(TChiForm& w, InputProtocol& p) {
     describeHeavyShare(p, w.edt_vfhea, texts.edt_vfhea, w.UD_vfhea, newCase.edt_vfhea);
     describeHeavyShare(p, w.edt_vrhea, texts.edt_vrhea, w.UD_vrhea, newCase.edt_vrhea);
 
-    NumericField lanes = describe(w.edt_lannum, texts.edt_lannum, newCase.edt_lannum, false);
-    setRange(lanes, texts.edt_lannum, 2, 6, FieldBound::Integer);
-    setUpDown(lanes, w.UD_lannum);
+    NumericField lanes =
+        wholeNumberField(w.edt_lannum, texts.edt_lannum, newCase.edt_lannum, 2, 6, w.UD_lannum);
     TChiForm* win = &w;
     lanes.resetCompanions = [win] { sharesByLanes(*win, 2); };
     lanes.accept = [win](bool) {
@@ -245,13 +199,8 @@ void attachOnRampFields(TChiForm& w, InputProtocol& p) {
     w.UD_lannum->setToolTip(texts.lanesUpDownHint);
     p.addNumeric(std::move(lanes));
 
-    NumericField pce = describe(w.edt_vfpcu, texts.edt_vfpcu, newCase.edt_vfpcu, true);
-    setRange(pce, texts.edt_vfpcu, 1.0, 10.0, FieldBound::Decimal);
-    setUpDown(pce, w.UD_vfpcu, true, 0.1, 3);
-    pce.changedFlag = 2;
-    pce.accept = [win](bool) {
-        win->UD_vfpcu->setPosition(int(platform::decimalCeiling(win->edt_vfpcu->text(), 10)));
-    };
+    NumericField pce =
+        tenthsField(w.edt_vfpcu, texts.edt_vfpcu, newCase.edt_vfpcu, 1.0, 10.0, w.UD_vfpcu, 2);
     pce.help = topics().pce;
     p.addNumeric(std::move(pce));
 
@@ -263,20 +212,6 @@ void attachOnRampFields(TChiForm& w, InputProtocol& p) {
                     newCase.edt_heavy_percent);
     describePercent(p, w.edt_rate, texts.edt_rate, w.UD_rate, newCase.edt_rate);
 
-    const OnRampHelpTopics& help = topics();
-    const std::pair<platform::Edit*, int> sites[] = {{w.edt_anaman, help.edt_anaman},
-                                                     {w.edt_compan, help.edt_compan},
-                                                     {w.edt_jurisdict, help.edt_jurisdict},
-                                                     {w.edt_anatime, help.edt_anatime},
-                                                     {w.edt_FD, help.edt_FD},
-                                                     {w.edt_junction, help.edt_junction},
-                                                     {w.edt_anayear, help.edt_anayear},
-                                                     {w.edt_prodescript, help.edt_prodescript}};
-    for (const auto& [edit, topic] : sites)
-        p.addSiteText(edit, topic);
-    p.addDatePicker(w.DateTimePicker, help.DateTimePicker);
-    for (QComboBox* combo : {w.cbo_lev, w.cbo_lev2, w.cbo_limit}) {
-        combo->setToolTip(texts.comboHint);
-        p.addCombo(combo, help.lists);
-    }
+    addSiteDescription(p, w);
+    addDesignLists(p, {w.cbo_lev, w.cbo_lev2, w.cbo_limit}, texts.comboHint, topics().lists);
 }

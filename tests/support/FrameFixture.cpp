@@ -2,6 +2,7 @@
 
 #include "app/ui/AnalysisWindow.h"
 #include "app/ui/SttForm.h"
+#include "support/Patience.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +42,13 @@ void FrameFixture::waitUntilLaidOut(QWidget* window, QSize frameSize) {
                window->width() == frame_->mdiArea()->viewport()->width();
     }));
     QCoreApplication::processEvents();
+}
+
+void FrameFixture::activateFrame() {
+    frame_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frame_.get(), kPatienceMs));
+    env_.messages.boxes.clear();
+    env_.messages.beeps.clear();
 }
 
 bool FrameFixture::closeWindow(QWidget* window) {

@@ -40,6 +40,8 @@ protected:
     }
     void addWindow(AnalysisWindow* window, const QString& name);
     void waitUntilLaidOut(QWidget* window, QSize frameSize);
+    // The frame active, with no box or beep recorded yet.
+    void activateFrame();
     bool closeWindow(QWidget* window);
     // Closes the window, answering its close prompt; none is expected without an answer. True
     // when the window closed.

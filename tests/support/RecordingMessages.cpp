@@ -18,4 +18,11 @@ void RecordingMessages::beep(Beep kind) {
     beeps.push_back(kind);
 }
 
+QStringList RecordingMessages::boxTexts() const {
+    QStringList texts;
+    for (const Box& box : boxes)
+        texts << box.text;
+    return texts;
+}
+
 } // namespace platform

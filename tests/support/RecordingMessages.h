@@ -3,6 +3,7 @@
 #include "platform/Messages.h"
 #include "support/Installed.h"
 
+#include <QStringList>
 #include <deque>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     Answer messageBox(const QString& text, const QString& caption, Icon icon,
                       Buttons buttons) override;
     void beep(Beep kind) override;
+
+    // The texts of the boxes shown, in order.
+    QStringList boxTexts() const;
 };
 
 using ScopedRecordingMessages = Installed<RecordingMessages, setMessages>;

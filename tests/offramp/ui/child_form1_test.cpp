@@ -421,13 +421,13 @@ TEST_F(ChildForm1Test, FrameCommandsReachTheActiveOffRampWindow) {
     EXPECT_EQ(dialogs_.presets.size(), 1u);
     EXPECT_EQ(offRamp->dirty, 0);
 
-    // Undo takes back what was typed in a manual flow too.
+    // Undo takes back what was typed in a manual flow too; ticking put the unadjusted flow in.
     offRamp->chk_revise->setChecked(true);
-    offRamp->enableManualFlows();
+    const QString unadjusted = offRamp->edt_reviseqN->text();
     offRamp->edt_reviseqN->setFocus();
     QTest::keyClicks(offRamp->edt_reviseqN, "7");
     frame_->EditUndo();
-    EXPECT_EQ(offRamp->edt_reviseqN->text(), "0");
+    EXPECT_EQ(offRamp->edt_reviseqN->text(), unadjusted);
 }
 
 TEST_F(ChildForm1Test, SketchShowsTheDivergePicture) {

@@ -234,11 +234,11 @@ TEST_F(OffRampProjectFileTest, AHandWrittenCaseOpensAsWrittenAndUnchanged) {
         EXPECT_EQ(w->cbo_lev->currentText(), "B");
         EXPECT_EQ(w->cbo_lev2->currentText(), "3");
         EXPECT_EQ(w->cbo_limit->currentText(), "110");
-        // The saved manual flows stay, the inner one as its up-down, bound to it, rounds it up.
+        // The saved manual flows stay as written; the bound up-down takes the decimal rounded up.
         EXPECT_TRUE(w->chk_revise->isChecked());
         EXPECT_EQ(w->chk_revise->isEnabled(), c.reviseEnabled);
         EXPECT_EQ(w->edt_reviseq1->text(), "1400");
-        EXPECT_EQ(w->edt_reviseqN->text(), "1801");
+        EXPECT_EQ(w->edt_reviseqN->text(), "1800.5");
         EXPECT_EQ(w->UD_reviseqN->Position(), 1801);
         for (QWidget* manual : std::initializer_list<QWidget*>{w->edt_reviseq1, w->edt_reviseqN,
                                                                w->UD_reviseq1, w->UD_reviseqN})

@@ -4,9 +4,10 @@
 #include "platform/Edit.h"
 #include "platform/PageControl.h"
 #include "platform/UpDown.h"
+#include "support/FieldRefusals.h"
 #include "support/OnRampFixture.h"
-#include "support/Patience.h"
 #include "support/RecordingHelp.h"
+#include "support/Typing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,39 +31,11 @@ protected:
     void begin(Edition e = Edition::Chinese) {
         start(e);
         w_ = open("RAMP1");
-        frame_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get(), kPatienceMs));
-        env_.messages.boxes.clear();
-        env_.messages.beeps.clear();
+        activateFrame();
     }
     platform::Edit* edit(const QString& name) { return w_->findChild<platform::Edit*>(name); }
 
-    // Replaces the text as typing does and presses Enter.
-    void typeAndEnter(platform::Edit* e, const QString& text) {
-        e->setFocus();
-        e->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(e, Qt::Key_Backspace);
-        for (QChar c : text) {
-            if (c.unicode() < 128)
-                QTest::keyClick(e, c.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-        QTest::keyClick(e, Qt::Key_Return);
-    }
-    // A text only a project file can bring: longer than the edit takes from the keyboard.
-    void loadAndEnter(platform::Edit* e, const QString& text) {
-        e->setText(text);
-        e->setModified(true);
-        QTest::keyClick(e, Qt::Key_Return);
-    }
-    QStringList boxTexts() const {
-        QStringList texts;
-        for (const auto& box : env_.messages.boxes)
-            texts << box.text;
-        return texts;
-    }
+    QStringList boxTexts() const { return env_.messages.boxTexts(); }
 };
 
 } // namespace
@@ -70,17 +43,7 @@ protected:
 // Every numeric field: empty, a bad character, too long (only a project file brings that), below
 // and above its range, each refused with its own message (a bad character only beeps) and reset.
 TEST_F(OnRampFieldsTest, RefusalsResetTheFieldWithTheirMessage) {
-    struct Field {
-        const char* name;
-        const char* reset;
-        const char* empty;
-        const char* tooLong; // the text, then the message
-        const char* lengthMessage;
-        const char* below; // empty: no lower bound that digits can fail
-        const char* belowMessage;
-        const char* above;
-        const char* aboveMessage;
-    } fields[] = {
+    const FieldRefusals fields[] = {
         {"medt_fflow", "0", "請輸入主線流量", "123456", "請重新輸入主線流量", "", "", "", ""},
         {"medt_vrflow", "0", "輸入匝道流量", "12345", "請重新輸入匝道流量", "", "", "", ""},
         {"edt_vfPHF", "0.9", "輸入主線尖峰小時係數(0.25~1.00)", "0.905",
@@ -119,46 +82,9 @@ TEST_F(OnRampFieldsTest, RefusalsResetTheFieldWithTheirMessage) {
          "加速車道小車流率/匝道小車流率比範圍0 ～ 100(%)", "", "", "101",
          "加速車道小車流率/匝道小車流率比範圍0 ～ 100(%)"},
     };
-    struct Attempt {
-        QString input;
-        bool typed;
-        QString message; // empty: the exclamation beep alone
-    };
     begin();
-    for (const Field& f : fields) {
-        std::vector<Attempt> attempts = {{"", true, QString::fromUtf8(f.empty)},
-                                         {"a", true, ""},
-                                         {f.tooLong, false, QString::fromUtf8(f.lengthMessage)}};
-        // Wider fields take a digit with a letter, a sign, a blank or a full-width digit too.
-        if (edit(f.name)->maxLength() >= 3)
-            for (const char* bad : {"1a", "-1", "1 2", "１"})
-                attempts.push_back({QString::fromUtf8(bad), true, ""});
-        if (*f.below)
-            attempts.push_back({f.below, true, QString::fromUtf8(f.belowMessage)});
-        if (*f.above)
-            attempts.push_back({f.above, true, QString::fromUtf8(f.aboveMessage)});
-        for (const Attempt& a : attempts) {
-            SCOPED_TRACE(testing::Message() << f.name << " '" << a.input.toStdString() << "'");
-            env_.messages.boxes.clear();
-            env_.messages.beeps.clear();
-            platform::Edit* e = edit(f.name);
-            if (a.typed)
-                typeAndEnter(e, a.input);
-            else
-                loadAndEnter(e, a.input);
-            EXPECT_EQ(e->text(), f.reset);
-            EXPECT_FALSE(e->Modified());
-            EXPECT_EQ(env_.messages.beeps, std::vector<Beep>{Beep::Exclamation});
-            if (!a.message.isEmpty()) {
-                ASSERT_EQ(env_.messages.boxes.size(), 1u);
-                EXPECT_EQ(env_.messages.boxes[0].text, a.message);
-                EXPECT_EQ(env_.messages.boxes[0].caption, "警告訊息視窗");
-                EXPECT_EQ(env_.messages.boxes[0].icon, platform::Icon::Exclamation);
-            } else {
-                EXPECT_TRUE(env_.messages.boxes.empty());
-            }
-        }
-    }
+    for (const FieldRefusals& f : fields)
+        expectRefusals(w_, env_.messages, f, "警告訊息視窗");
 }
 
 TEST_F(OnRampFieldsTest, EnglishRefusalsUseTheirOwnWordsUnderWarning) {
