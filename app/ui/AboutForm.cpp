@@ -118,8 +118,8 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text) {
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
+    : ScreenCentredDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                      Qt::WindowCloseButtonHint) {
     AboutBox = this;
     const AboutBoxTexts& texts = forEdition<AboutBoxTexts>();
     setObjectName("AboutBox");

@@ -1,7 +1,7 @@
 #pragma once
 // The about box: the program's title, the client institute, the web address, a legal notice and
 // the update record.
-#include <QDialog>
+#include "app/ui/ScreenCentredDialog.h"
 
 class QFrame;
 class QGroupBox;
@@ -9,7 +9,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-class TAboutBox : public QDialog {
+class TAboutBox : public ScreenCentredDialog {
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget* parent = nullptr);

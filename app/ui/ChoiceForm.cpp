@@ -55,8 +55,8 @@ QRadioButton* TRadioGroup::Buttons(int index) const {
 }
 
 TChoForm::TChoForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
+    : ScreenCentredDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                      Qt::WindowCloseButtonHint) {
     ChoForm = this;
     const ChoFormTexts& texts = forEdition<ChoFormTexts>();
     setObjectName("ChoForm");
@@ -90,7 +90,7 @@ TChoForm::~TChoForm() {
 }
 
 void TChoForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    ScreenCentredDialog::showEvent(event);
     // A window restored by the system is no new showing.
     if (!event->spontaneous())
         FormShow();

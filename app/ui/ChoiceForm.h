@@ -1,7 +1,7 @@
 #pragma once
 // The analysis-type dialog: asks whether a new case is an on-ramp or an off-ramp junction and
 // creates its analysis window.
-#include <QDialog>
+#include "app/ui/ScreenCentredDialog.h"
 #include <QGroupBox>
 #include <functional>
 
@@ -26,7 +26,7 @@ private:
     QButtonGroup* buttons_;
 };
 
-class TChoForm : public QDialog {
+class TChoForm : public ScreenCentredDialog {
     Q_OBJECT
 public:
     explicit TChoForm(QWidget* parent = nullptr);

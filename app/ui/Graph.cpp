@@ -29,8 +29,8 @@ PictureLoadError::PictureLoadError(const QString& message)
     : std::runtime_error(message.toStdString()) {}
 
 TGraForm::TGraForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
+    : ScreenCentredDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                      Qt::WindowCloseButtonHint) {
     GraForm = this;
     const GraFormTexts& texts = forEdition<GraFormTexts>();
     setObjectName("GraForm");

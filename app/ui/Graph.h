@@ -1,7 +1,7 @@
 #pragma once
 // The sketch window: a junction sketch with its title, filled by an analysis window before each
 // showing.
-#include <QDialog>
+#include "app/ui/ScreenCentredDialog.h"
 #include <stdexcept>
 
 class QLabel;
@@ -12,7 +12,7 @@ public:
     explicit PictureLoadError(const QString& message);
 };
 
-class TGraForm : public QDialog {
+class TGraForm : public ScreenCentredDialog {
     Q_OBJECT
 public:
     explicit TGraForm(QWidget* parent = nullptr);

@@ -22,8 +22,8 @@ constexpr int kHintedLength = 45;
 } // namespace
 
 TStartForm::TStartForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
+    : ScreenCentredDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                      Qt::WindowCloseButtonHint) {
     StartForm = this;
     const SttFormTexts& texts = forEdition<SttFormTexts>();
     setObjectName("StartForm");

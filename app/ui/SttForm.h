@@ -3,14 +3,14 @@
 // modally once, at the frame's first paint; it keeps the recent list as it was read at start.
 #include "app/core/RecentList.h"
 
-#include <QDialog>
+#include "app/ui/ScreenCentredDialog.h"
 #include <functional>
 
 class QListWidget;
 class QPushButton;
 class TRadioGroup;
 
-class TStartForm : public QDialog {
+class TStartForm : public ScreenCentredDialog {
     Q_OBJECT
 public:
     explicit TStartForm(QWidget* parent = nullptr);
