@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -31,15 +32,21 @@ void tellStartDialog(unsigned char opened) {
         StartForm->open_ok = opened;
 }
 
-// True when every required input holds a number; otherwise the warning and false. A value still
-// being typed is checked first, as leaving its field would.
+// True when every required input holds a number; otherwise the warning and false. An empty one
+// stops the save first, even in the focused field, whose own check would put its reset text in
+// and let the save go on with it. A value still being typed is then checked as leaving its field
+// would.
 bool requiredInputsFilled(AnalysisWindow& window, bool saveAs) {
+    const std::vector<platform::Edit*> required = window.requiredEdits();
+    if (std::ranges::any_of(required,
+                            [](const platform::Edit* edit) { return edit->text().isEmpty(); })) {
+        InputProtocol::warn(saveAs && window.Tag == kOnRampKind ? messages().enterValueOnSaveAs
+                                                                : messages().inputValue);
+        return false;
+    }
     window.protocol->commitFocused();
-    for (platform::Edit* edit : window.requiredEdits()) {
-        QString message = window.protocol->noNumberMessage(edit);
-        if (edit->text().isEmpty())
-            message = saveAs && window.Tag == kOnRampKind ? messages().enterValueOnSaveAs
-                                                          : messages().inputValue;
+    for (platform::Edit* edit : required) {
+        const QString message = window.protocol->noNumberMessage(edit);
         if (!message.isEmpty()) {
             InputProtocol::warn(message);
             return false;
