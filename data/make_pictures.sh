@@ -61,7 +61,9 @@ geometry() {
     d+=(-fill '#6f7275' -draw "rectangle 0,$TOP $W,$BOT")
     # auxiliary lane with its taper, and the ramp running off to the lower corner
     d+=(-draw "polygon $(pt 200 "$BOT") $(pt 540 "$BOT") $(pt 460 "$AUX") $(pt 230 "$AUX")")
-    d+=(-draw "polygon $(pt 0 $((BOT + 105))) $(pt 200 "$BOT") $(pt 240 "$BOT") $(pt 230 "$AUX") $(pt 60 $((AUX + 90))) $(pt 0 $((AUX + 90)))")
+    local ramp="$(pt 0 $((BOT + 105))) $(pt 200 "$BOT") $(pt 240 "$BOT") $(pt 230 "$AUX")"
+    ramp+=" $(pt 60 $((AUX + 90))) $(pt 0 $((AUX + 90)))" # below the picture's lower edge
+    d+=(-draw "polygon $ramp")
     # edge lines: yellow on the median side, white on the outer side and along the ramp
     d+=(-fill none -stroke '#f2c230' -strokewidth 3 -draw "line 0,$((TOP + 3)) $W,$((TOP + 3))")
     d+=(-stroke white -strokewidth 3)
@@ -130,7 +132,7 @@ bracket() {
 }
 
 # What both sketches show around the junction: title, traffic direction, lanes and their arrows.
-frame() { # Chinese title, English title
+shared_parts() { # Chinese title, English title
     label 14 22 '#333333' "$LABEL_BOLD" 16 "$1"
     label 14 41 '#555555' "$LABEL" 12 "$2"
     both_right 535 28 '#555555' "$LABEL" 12 "行車方向" "Traffic direction"
@@ -154,7 +156,7 @@ sketch() { # output file, then the remaining draw commands
 # On-ramp junction: the ramp joins from the lower left through an acceleration lane.
 flip=0
 mapfile -t extra < <(
-    frame "進口匝道和匝道匯流區" "On-ramp junction and merge area"
+    shared_parts "進口匝道和匝道匯流區" "On-ramp junction and merge area"
     arrow 420 $((BOT + 20))
     turned_arrow 170 $((AUX + 4)) -28
     both 140 312 '#333333' "$LABEL_BOLD" 13 "進口匝道" "On-ramp"
@@ -166,7 +168,7 @@ sketch Merge.bmp "${extra[@]}"
 # Off-ramp junction: the mirror image, the ramp leaving to the lower right.
 flip=1
 mapfile -t extra < <(
-    frame "出口匝道和匝道分流區" "Off-ramp junction and diverge area"
+    shared_parts "出口匝道和匝道分流區" "Off-ramp junction and diverge area"
     arrow 220 $((BOT + 20))
     turned_arrow 470 $((AUX + 24)) 28
     both_right $((W - 140)) 312 '#333333' "$LABEL_BOLD" 13 "出口匝道" "Off-ramp"
