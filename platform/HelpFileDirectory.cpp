@@ -1,9 +1,9 @@
 #include "platform/HelpFileDirectory.h"
 
+#include "platform/HelpAnswer.h"
+
 #include <QFile>
 #include <QtEndian>
-
-#include <chm_lib.h>
 
 #include <set>
 #include <vector>
@@ -41,7 +41,7 @@ bool readEntries(const QByteArray& block, bool isIndex, std::vector<quint64>& ch
     qsizetype pos = isIndex ? 8 : 20;
     while (pos < end) {
         quint64 nameLength = 0;
-        if (!readEncodedInt(block, pos, end, nameLength) || nameLength > CHM_MAX_PATHLEN ||
+        if (!readEncodedInt(block, pos, end, nameLength) || nameLength > kMaxHelpPathLength ||
             qsizetype(nameLength) > end - pos)
             return false;
         pos += qsizetype(nameLength);
