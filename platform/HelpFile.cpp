@@ -2,7 +2,6 @@
 
 #include "platform/CodePage.h"
 #include "platform/HelpAnswer.h"
-#include "platform/HelpFileDirectory.h"
 #include "platform/HelpReading.h"
 
 #include <QtEndian>
@@ -32,8 +31,6 @@ bool isPlainPath(const QString& path) {
 } // namespace
 
 std::unique_ptr<HelpFile> HelpFile::open(const QString& path) {
-    if (!hasSoundDirectory(path))
-        return nullptr;
     std::optional<HelpObjects> objects = readHelpObjects(path);
     if (!objects)
         return nullptr;
