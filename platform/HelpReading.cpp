@@ -11,8 +11,10 @@
 namespace platform {
 namespace {
 
-// A sound help file is read in a small part of this.
-constexpr int kTimeLimitMs = 3000;
+// A sound help file is read in a small part of this: a few milliseconds, and a tenth of a second
+// for a file of megabytes, on an idle machine.
+constexpr qint64 kTimeLimitMs = 3000;
+constexpr qint64 kTimeLimitMsPerMegabyte = 1000;
 
 // The reader's output as it comes, so that no more than the limit is ever held.
 std::optional<QByteArray> answerOf(const QString& reader, const QString& path) {
@@ -23,7 +25,8 @@ std::optional<QByteArray> answerOf(const QString& reader, const QString& path) {
     process.setArguments({info.absoluteFilePath()});
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    const QDeadlineTimer deadline(kTimeLimitMs);
+    const QDeadlineTimer deadline(kTimeLimitMs +
+                                  info.size() / (1024 * 1024) * kTimeLimitMsPerMegabyte);
     process.start(QIODevice::ReadOnly);
     if (!process.waitForStarted(int(deadline.remainingTime())))
         return std::nullopt;

@@ -32,8 +32,9 @@ private:
 // The help reader that lies beside the running program.
 QString helpReaderBesideProgram();
 
-// Nothing when the reader cannot start, ends with a failure or a signal, runs longer than a few
-// seconds, answers more than the file's limit or answers out of form: what a missing file gives.
+// Nothing when the reader cannot start, ends with a failure or a signal, runs longer than three
+// seconds and one more for every megabyte of the file, answers more than the file's limit or
+// answers out of form: what a missing file gives.
 std::optional<HelpObjects> readHelpObjects(const QString& path,
                                            const QString& reader = helpReaderBesideProgram());
 
