@@ -1,11 +1,11 @@
 #include "platform/Browser.h"
 
+#include "platform/FileDialogs.h"
 #include "platform/ServiceSlot.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QPointer>
@@ -85,19 +85,24 @@ void Browser::printPreview() {
     preview.exec();
 }
 
-// The page shown is a file of our own, so saving it is copying those bytes.
+// The page shown is a file of our own, so saving it is copying those bytes, as the owner makes
+// the copy.
 void Browser::saveAs() {
     const QString source = address_.toLocalFile();
     if (source.isEmpty())
         return;
-    const QString target = QFileDialog::getSaveFileName(
-        this, QString(), QFileInfo(source).fileName(), "HTML (*.htm *.html);;* (*)");
+    const SaveAsOffer offer =
+        saveAsOffer_ ? saveAsOffer_() : SaveAsOffer{QFileInfo(source).fileName(), {}, {}};
+    const QString target =
+        fileDialogs().saveFileName(offer.name, "HTML|*.htm *.html|*|*.*", "htm", offer.folder);
     if (target.isEmpty() || target == source)
         return;
+    emit saveAsChosen(target);
     QFile in(source);
     QSaveFile out(target);
     if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)) {
-        out.write(in.readAll());
+        const QByteArray page = in.readAll();
+        out.write(offer.copy ? offer.copy(page) : page);
         out.commit();
     }
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUrl>
 #include <QWidget>
+#include <functional>
 
 class QWebEnginePage;
 class QWebEngineView;
@@ -13,6 +14,14 @@ namespace platform {
 // The browser's own commands on the page it shows: each asks its own questions (print dialog,
 // file name), except the preview, which opens at once.
 enum class BrowserCommand { Print, PrintPreview, SaveAs };
+
+// What save as proposes, and the copy it writes of the page's file.
+struct SaveAsOffer {
+    QString name;
+    QString folder; // where the dialog starts
+    // Makes the saved bytes from the page's; the page's own bytes when empty.
+    std::function<QByteArray(const QByteArray&)> copy;
+};
 
 class Browser : public QWidget {
     Q_OBJECT
@@ -41,6 +50,10 @@ public:
     // control takes it down with itself.
     void setPage(QWebEnginePage* page);
 
+    // Save as asks the owner for its offer each time; without one it proposes the page's file
+    // name.
+    void setSaveAsOffer(std::function<SaveAsOffer()> offer) { saveAsOffer_ = std::move(offer); }
+
     // Runs the command through browserCommands().
     void execCommand(BrowserCommand command);
 
@@ -52,6 +65,8 @@ signals:
     void loadFinished(bool ok);
     // The page now shown has another address (a link followed, back, forward).
     void addressChanged(const QUrl& address);
+    // The analyst chose where save as writes the page.
+    void saveAsChosen(const QString& path);
 
 private:
     friend class BrowserDialogs;
@@ -62,6 +77,7 @@ private:
     QWebEngineView* view_ = nullptr;
     QUrl address_;
     QUrl home_;
+    std::function<SaveAsOffer()> saveAsOffer_;
 };
 
 // Where the browsers' commands go: their own print and file dialogs unless a test installed
