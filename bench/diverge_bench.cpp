@@ -58,9 +58,8 @@ void divergeCalculationAndReport(benchmark::State& state) {
         calculateDiverge(divergeInputsOf(c), tables, computed);
         OffRampResults shown;
         takeDivergeResults(computed, shown);
-        report.write(state,
-                     offRampReport(offRampReportTexts(c, shown, computed.suggest.value_or(""),
-                                                      Edition::Chinese, QString(), QString())));
+        report.write(state, offRampReport(offRampReportTexts(c, shown, Edition::Chinese, QString(),
+                                                             QString())));
     });
 }
 BENCHMARK(divergeCalculationAndReport);

@@ -1,11 +1,10 @@
 #pragma once
-// The analysis-type dialog's texts.
+// The analysis-type dialog's texts; each kind's item is its own (KindTexts).
 #include <QString>
 
 struct ChoFormTexts {
     QString caption;
     QString groupCaption; // empty: the group has no caption
-    QString items[2];     // on-ramp, off-ramp: the analysis kinds 0 and 1
     QString ok;
     QString cancel;
 

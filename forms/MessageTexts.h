@@ -12,10 +12,7 @@ struct MessageTexts {
     QString recentEntryUnusable;
     QString projectNotWritten; // followed by the file's path
     QString reportNotWritten;  // followed by the file's path
-    QString speedTableMissing;
-    QString offRampSpeedTableMissing;
     QString inputValue;
-    QString enterValueOnSaveAs; // an empty on-ramp input when the case is saved under a new name
 
     static const MessageTexts& chinese();
     static const MessageTexts& english();

@@ -1,5 +1,7 @@
 #include "app/core/PathTable.h"
 
+#include "app/core/AnalysisKind.h"
+
 namespace {
 const QStringList kTempReportFolder = {"DUVAK Temp", "F_temp"};
 }
@@ -30,14 +32,9 @@ QString findReportPicture(const QString& name) {
 
 void PathTable::fillDataFiles() {
     logo_path = findReportPicture("ZEB.gif");
-    pflow_path = findDataFile("KEB_Pflow.ini");
-    nflow_path = findDataFile("KEB_Nflow.ini");
-    avs1_path = findDataFile("KEB_avs1.ini");
-    avs2_path = findDataFile("KEB_avs2.ini");
-    avs3_path = findDataFile("KEB_avs3.ini");
-    inner_path = findDataFile("KEB_inner.ini");
-    merge_bmp_path = findDataFile("Merge.bmp");
-    diverge_bmp_path = findDataFile("Diverge.bmp");
+    for (const AnalysisKind* kind : analysisKinds())
+        for (const DataFile& file : kind->dataFiles)
+            this->*file.path = findDataFile(file.name);
 }
 
 void PathTable::fillSmallLogo() {

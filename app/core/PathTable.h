@@ -23,7 +23,7 @@ struct PathTable {
     QString merge_bmp_path;
     QString diverge_bmp_path;
 
-    // The watermark picture, then the eight data files.
+    // The watermark picture, then the data files of every registered kind.
     void fillDataFiles();
     // The heading logo, taken after the temporary report folder is prepared.
     void fillSmallLogo();

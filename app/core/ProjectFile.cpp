@@ -1,5 +1,6 @@
 #include "app/core/ProjectFile.h"
 
+#include "app/core/AnalysisKind.h"
 #include "app/core/EditionLocale.h"
 #include "platform/CodePage.h"
 #include "platform/ConversionError.h"
@@ -83,9 +84,10 @@ QString TokenReader::choice(const QStringList& items) {
 
 int TokenReader::kind() {
     const QString token = text();
-    if (token != "0" && token != "1")
-        throw MalformedProjectFile("no kind of case");
-    return token.toInt();
+    for (const AnalysisKind* kind : analysisKinds())
+        if (token == QString::number(kind->number))
+            return kind->number;
+    throw MalformedProjectFile("no kind of case");
 }
 
 QString dateToken(const QDate& date) {

@@ -14,8 +14,8 @@ constexpr qint64 kProjectFileLimit = 64 * 1024;
 // The longest text a field holds, in bytes.
 constexpr qsizetype kLongestToken = 255;
 
-// Tokens that are no case: one missing, one longer than a field holds, a kind that is neither
-// layout's, or a list position outside its list.
+// Tokens that are no case: one missing, one longer than a field holds, a kind that is no
+// registered kind's, or a list position outside its list.
 class MalformedProjectFile : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -67,7 +67,8 @@ public:
     int integer();
     // A list position as its item; one outside the list raises MalformedProjectFile.
     QString choice(const QStringList& items);
-    // Token 0: 0 (on-ramp) or 1 (off-ramp); any other raises MalformedProjectFile.
+    // Token 0: the number of a registered kind as it writes it; any other raises
+    // MalformedProjectFile.
     int kind();
 
 private:
@@ -80,6 +81,7 @@ private:
 QString dateToken(const QDate& date);
 QDate dateFromToken(const QString& token);
 
-// The case title, the site description and the date, tokens 1 to 10 of both layouts.
+// The case title, the site description and the date, tokens 1 to 10 of every layout.
+constexpr int kSiteTokens = 10;
 void writeSite(ProjectWriter& file, const SiteDescription& site);
 void readSite(TokenReader& tokens, SiteDescription& site);

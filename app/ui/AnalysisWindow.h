@@ -32,7 +32,7 @@ class PageControl;
 class AnalysisWindow : public QWidget {
     Q_OBJECT
 public:
-    // kind: 0 on-ramp, 1 off-ramp (the window's Tag).
+    // kind: the number of the window's registered kind (its Tag).
     AnalysisWindow(int kind, int upperHeight, int dataWidth, QWidget* parent = nullptr);
 
     int Tag;

@@ -1,14 +1,12 @@
 #pragma once
 // Where the frame gets its analysis windows: each program's main registers the windows it has,
 // so the frame and its dialogs know no window of a subsystem.
+#include "app/core/AnalysisKind.h"
+
 #include <functional>
 
 class AnalysisWindow;
 class TokenReader;
-
-// The kinds a case has in its project file and in the analysis-type dialog.
-constexpr int kOnRampKind = 0;
-constexpr int kOffRampKind = 1;
 
 // A case read in full from a project file, put into a new window of its kind.
 using ShowReadCase = std::function<void(AnalysisWindow&)>;
@@ -18,16 +16,16 @@ using ProjectFileReader = std::function<ShowReadCase(TokenReader&)>;
 
 void registerAnalysisWindow(int kind, std::function<AnalysisWindow*()> make,
                             ProjectFileReader read);
-// The same for a window that shows a case and its results as its kind's layout reads them.
+// The same for a window that shows a case and its results as its kind's layout reads them; its kind
+// is registered with it.
 template <class Window, class Case, class Results>
-void registerAnalysisWindow(int kind, void (*readCase)(TokenReader&, Case&, Results&)) {
+void registerAnalysisWindow(const AnalysisKind& kind) {
+    registerAnalysisKind(kind);
     registerAnalysisWindow(
-        kind, [] { return new Window; },
-        [readCase](TokenReader& tokens) {
-            Case c;
-            Results results;
-            readCase(tokens, c, results);
-            return ShowReadCase([c, results](AnalysisWindow& window) {
+        kind.number, [] { return new Window; },
+        [&kind](TokenReader& tokens) {
+            return ShowReadCase([held = kind.layout.read(tokens)](AnalysisWindow& window) {
+                const auto& [c, results] = std::any_cast<const HeldCase<Case, Results>&>(held);
                 static_cast<Window&>(window).showCase(c, results);
             });
         });

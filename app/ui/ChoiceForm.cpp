@@ -1,5 +1,6 @@
 #include "app/ui/ChoiceForm.h"
 
+#include "app/core/AnalysisKind.h"
 #include "app/core/Edition.h"
 #include "app/ui/Main.h"
 #include "forms/ChoFormTexts.h"
@@ -70,7 +71,12 @@ TChoForm::TChoForm(QWidget* parent)
     btn_cancel = new QPushButton(texts.cancel, this);
     btn_cancel->setObjectName("btn_cancel");
     btn_cancel->setGeometry(158, 166, 75, 25);
-    radgro_anatype = new TRadioGroup(texts.groupCaption, {texts.items[0], texts.items[1]}, this);
+    QStringList items;
+    for (const AnalysisKind* kind : analysisKinds()) {
+        items << kind->texts().choiceItem;
+        kinds_.push_back(kind->number);
+    }
+    radgro_anatype = new TRadioGroup(texts.groupCaption, items, this);
     radgro_anatype->setObjectName("radgro_anatype");
     radgro_anatype->setGeometry(6, 8, 261, 141);
 
@@ -102,14 +108,14 @@ void TChoForm::FormShow() {
 
 void TChoForm::radgro_anatypeClick() {
     const int index = radgro_anatype->itemIndex();
-    if (index == 0 || index == 1)
-        MainForm->ana_type = static_cast<unsigned char>(index);
+    if (index >= 0 && index < int(kinds_.size()))
+        MainForm->ana_type = static_cast<unsigned char>(kinds_[index]);
 }
 
 void TChoForm::btn_okClick() {
     const int kind = MainForm->ana_type;
     QWidget* window =
-        (kind == 0 || kind == 1) && createAnalysisWindow ? createAnalysisWindow(kind) : nullptr;
+        analysisKind(kind) && createAnalysisWindow ? createAnalysisWindow(kind) : nullptr;
     if (window) {
         // The frame's count includes the new window and any open file-browser windows.
         const QString name = "RAMP" + QString::number(MainForm->MDIChildCount());

@@ -1,9 +1,10 @@
 #pragma once
-// The analysis-type dialog: asks whether a new case is an on-ramp or an off-ramp junction and
-// creates its analysis window.
+// The analysis-type dialog: asks which registered kind of analysis a new case is and creates its
+// analysis window.
 #include "app/ui/ScreenCentredDialog.h"
 #include <QGroupBox>
 #include <functional>
+#include <vector>
 
 class QButtonGroup;
 class QPushButton;
@@ -36,7 +37,7 @@ public:
     QPushButton* btn_ok = nullptr;
     QPushButton* btn_cancel = nullptr;
 
-    // Creates the analysis window of a kind (0 on-ramp, 1 off-ramp) as a shown child of the
+    // Creates the analysis window of a kind (its number) as a shown child of the
     // frame's MDI area, so that MDIChildCount() already counts it; nullptr when none was made.
     std::function<QWidget*(int kind)> createAnalysisWindow;
     // Stores the new window's name in its display_name; its caption is set already.
@@ -51,6 +52,9 @@ protected:
 
 private:
     void FormShow();
+
+    // The number of the kind of each item.
+    std::vector<int> kinds_;
 };
 
 extern TChoForm* ChoForm;

@@ -43,8 +43,8 @@ bool requiredInputsFilled(AnalysisWindow& window, bool saveAs) {
     const std::vector<platform::Edit*> required = window.requiredEdits();
     if (std::ranges::any_of(required,
                             [](const platform::Edit* edit) { return edit->text().isEmpty(); })) {
-        InputProtocol::warn(saveAs && window.Tag == kOnRampKind ? messages().enterValueOnSaveAs
-                                                                : messages().inputValue);
+        InputProtocol::warn(saveAs ? analysisKind(window.Tag)->texts().emptyInputOnSaveAs
+                                   : messages().inputValue);
         return false;
     }
     window.protocol->commitFocused();
@@ -89,7 +89,7 @@ bool TMainForm::OpenProjectFile(const QString& path) {
         TokenReader tokens(bytes);
         kind = tokens.kind();
         const ProjectFileReader reader = projectFileReader(kind);
-        // A kind without a window (the off-ramp one until it exists) opens nothing.
+        // A kind without a window opens nothing.
         if (!reader)
             return true;
         showReadCase = reader(tokens);

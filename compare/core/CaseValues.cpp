@@ -1,14 +1,14 @@
 #include "compare/core/CaseValues.h"
 
+#include "app/core/AnalysisKind.h"
 #include "app/core/ProjectFile.h"
-#include "offramp/core/OffRampProjectLayout.h"
-#include "onramp/core/OnRampProjectLayout.h"
+#include "offramp/core/OffRampKind.h"
+#include "onramp/core/OnRampKind.h"
 
 #include <span>
+#include <vector>
 
 namespace {
-
-constexpr int kOffRampTokenCount = 51;
 
 struct KeptToken {
     int row;
@@ -28,17 +28,14 @@ constexpr KeptToken kOffRampTokens[] = {{0, 11},  {3, 15},  {5, 17},  {7, 19},  
                                         {37, 30}, {38, 31}, {39, 32}, {40, 33}, {41, 34}, {42, 35},
                                         {43, 36}, {44, 37}, {45, 38}, {46, 39}, {47, 40}, {50, 12}};
 
-// The frame's reader of the kind's layout, run for its checks alone.
-void readAsTheFrameDoes(TokenReader& tokens, int kind) {
-    if (kind == 0) {
-        OnRampCase c;
-        OnRampResults results;
-        readOnRampCase(tokens, c, results);
-    } else {
-        OffRampCase c;
-        OffRampResults results;
-        readOffRampCase(tokens, c, results);
-    }
+// The rows the comparison takes from a file of the kind; a kind the comparison does not show is
+// refused as no case, so that its tokens land in no other kind's rows.
+std::span<const KeptToken> keptTokens(int kind) {
+    if (kind == kOnRampKind)
+        return kOnRampTokens;
+    if (kind == kOffRampKind)
+        return kOffRampTokens;
+    throw MalformedProjectFile("a kind the comparison does not show");
 }
 
 } // namespace
@@ -46,16 +43,17 @@ void readAsTheFrameDoes(TokenReader& tokens, int kind) {
 void readCaseValues(const QByteArray& bytes, CaseColumn& column) {
     TokenReader tokens(bytes);
     const int kind = tokens.kind();
+    const std::span<const KeptToken> kept = keptTokens(kind);
+    // The frame's reader of the kind's layout, run for its checks alone.
+    const AnalysisKind& described = *analysisKind(kind);
     TokenReader checked = tokens;
-    readAsTheFrameDoes(checked, kind);
+    described.layout.read(checked);
 
-    // Both layouts' tokens are read where the frame found them; the off-ramp layout is the longer.
-    std::array<QString, kOffRampTokenCount> text;
-    for (int token = 1; !tokens.atEnd() && token < kOffRampTokenCount; ++token)
+    // The tokens are read where the frame found them.
+    std::vector<QString> text(described.tokenCount);
+    for (int token = 1; !tokens.atEnd() && token < described.tokenCount; ++token)
         text[token] = tokens.text();
     column.kind = kind;
-    const std::span<const KeptToken> kept =
-        kind == 0 ? std::span<const KeptToken>(kOnRampTokens) : kOffRampTokens;
     for (const KeptToken& row : kept)
         column.values[row.row] = text[row.token];
 }

@@ -12,10 +12,7 @@ const MessageTexts& MessageTexts::english() {
         .projectNotWritten = "The project file cannot be written:\n",
         .reportNotWritten =
             "The report file cannot be written, so the report page is not updated:\n",
-        .speedTableMissing = "Can't find relative ini File!",
-        .offRampSpeedTableMissing = "Can't find relative ini file!",
         .inputValue = "Please input value!",
-        .enterValueOnSaveAs = "Please enter value!",
     };
     return texts;
 }

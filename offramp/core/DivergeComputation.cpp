@@ -218,6 +218,7 @@ void takeDivergeResults(const DivergeResults& computed, OffRampResults& shown) {
         {&computed.K2, &shown.lab_K2},
         {&computed.vc2, &shown.lab_vc2},
         {&computed.levshow2, &shown.lab_levshow2},
+        {&computed.suggest, &shown.lab_suggest},
     };
     for (const auto& [value, label] : labels)
         if (*value)

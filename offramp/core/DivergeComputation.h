@@ -54,6 +54,6 @@ void calculateDiverge(const DivergeInputs& inputs, const DivergeSpeedTables& tab
 
 DivergeInputs divergeInputsOf(const OffRampCase& c);
 
-// Each label the calculation reached takes its new text; the others keep theirs. The densities and
-// the verdict are no OffRampResults: the window takes them from `computed` itself.
+// Each label the calculation reached takes its new text; the others keep theirs. The densities are
+// no OffRampResults: the window takes them from `computed` itself.
 void takeDivergeResults(const DivergeResults& computed, OffRampResults& shown);

@@ -43,7 +43,8 @@ struct OffRampCase : SiteDescription {
     bool operator==(const OffRampCase&) const = default;
 };
 
-// The result labels' texts as the window shows them, as far as the project file keeps them.
+// The result labels' texts as the window shows them, as far as the project file and the report
+// take them.
 struct OffRampResults {
     QString label_vfp15;
     QString label_vap15;
@@ -67,6 +68,8 @@ struct OffRampResults {
     QString lab_qN;
     QString lab_autorevise_q1;
     QString lab_autorevise_qN;
+    // The verdict, which the project file does not keep.
+    QString lab_suggest;
 
     bool operator==(const OffRampResults&) const = default;
 };

@@ -1,36 +1,60 @@
 #include "offramp/core/OffRampProjectLayout.h"
 
-#include "app/core/ProjectFile.h"
+#include "app/core/ProjectLayout.h"
+#include "offramp/core/OffRampKind.h"
 #include "platform/Numbers.h"
 
 namespace {
 
-// Tokens 25 to 44, each guarded.
-constexpr QString OffRampResults::*kLaneResults[] = {&OffRampResults::lab_Q_1,
-                                                     &OffRampResults::lab_Q1h,
-                                                     &OffRampResults::lab_f1h,
-                                                     &OffRampResults::lab_Q_N,
-                                                     &OffRampResults::lab_QNh,
-                                                     &OffRampResults::lab_fNh,
-                                                     &OffRampResults::lab_qe1,
-                                                     &OffRampResults::lab_vc1,
-                                                     &OffRampResults::lab_avsshow1,
-                                                     &OffRampResults::lab_levshow1,
-                                                     &OffRampResults::lab_K1,
-                                                     &OffRampResults::lab_qe2,
-                                                     &OffRampResults::lab_vc2,
-                                                     &OffRampResults::lab_avsshow2,
-                                                     &OffRampResults::lab_levshow2,
-                                                     &OffRampResults::lab_K2,
-                                                     &OffRampResults::lab_q1,
-                                                     &OffRampResults::lab_qN,
-                                                     &OffRampResults::lab_autorevise_q1,
-                                                     &OffRampResults::lab_autorevise_qN};
+using Token = LayoutToken<OffRampCase, OffRampResults>;
+using C = OffRampCase;
+using R = OffRampResults;
 
-// The line ending of each lane result: lab_f1h's line keeps two blanks.
-const char* laneResultEnd(const QString OffRampResults::*result) {
-    return result == &OffRampResults::lab_f1h ? "  \r\n" : "\r\n";
-}
+// Inputs and peak rates are written as they are, pairs on one line; the lane results (tokens 25 to
+// 44) are guarded both ways, and lab_f1h's line keeps two blanks.
+const Token kLayout[] = {
+    Token::text(&C::edt_lannum, Guard::None, " \r\n"),
+    Token::text(&C::edt_ravalue, Guard::None, " \r\n"),
+    Token::text(&C::medt_vfflow, Guard::None, " "),
+    Token::text(&C::medt_vaflow, Guard::None),
+    Token::text(&C::edt_vfPHF, Guard::None, " "),
+    Token::text(&C::edt_vaPHF, Guard::None),
+    Token::label(&R::label_vfp15, Guard::None, " "),
+    Token::label(&R::label_vap15, Guard::None),
+    Token::text(&C::edt_vfhea, Guard::None, " "),
+    Token::text(&C::edt_vahea, Guard::None),
+    Token::text(&C::edt_vfpcu, Guard::None, " "),
+    Token::text(&C::edt_vffw, Guard::None, " "),
+    Token::text(&C::edt_Lv, Guard::None, " "),
+    Token::text(&C::edt_Ld, Guard::None),
+    Token::label(&R::lab_Q_1, Guard::Both),
+    Token::label(&R::lab_Q1h, Guard::Both),
+    Token::label(&R::lab_f1h, Guard::Both, "  \r\n"),
+    Token::label(&R::lab_Q_N, Guard::Both),
+    Token::label(&R::lab_QNh, Guard::Both),
+    Token::label(&R::lab_fNh, Guard::Both),
+    Token::label(&R::lab_qe1, Guard::Both),
+    Token::label(&R::lab_vc1, Guard::Both),
+    Token::label(&R::lab_avsshow1, Guard::Both),
+    Token::label(&R::lab_levshow1, Guard::Both),
+    Token::label(&R::lab_K1, Guard::Both),
+    Token::label(&R::lab_qe2, Guard::Both),
+    Token::label(&R::lab_vc2, Guard::Both),
+    Token::label(&R::lab_avsshow2, Guard::Both),
+    Token::label(&R::lab_levshow2, Guard::Both),
+    Token::label(&R::lab_K2, Guard::Both),
+    Token::label(&R::lab_q1, Guard::Both),
+    Token::label(&R::lab_qN, Guard::Both),
+    Token::label(&R::lab_autorevise_q1, Guard::Both),
+    Token::label(&R::lab_autorevise_qN, Guard::Both),
+    Token::text(&C::edt_reviseq1, Guard::None),
+    Token::text(&C::edt_reviseqN, Guard::None),
+    Token::choice(&C::cbo_lev, C::levelLetters),
+    Token::check(&C::chk_revise),
+    Token::choice(&C::cbo_lev2, C::levelDigits),
+    Token::choice(&C::cbo_limit, C::speedLimits),
+};
+static_assert(caseFileTokens<C, R>(kLayout) == kOffRampTokenCount);
 
 // Each number as the window takes it from its text, so that a case that was read never fails in
 // the window: the up-downs' positions, the other inputs as the computation reads them.
@@ -55,49 +79,10 @@ void convertNumbers(const OffRampCase& c) {
 } // namespace
 
 void writeOffRampCase(ProjectWriter& file, const OffRampCase& c, const OffRampResults& results) {
-    file.text("1");
-    writeSite(file, c);
-    file.text(c.edt_lannum, false, " \r\n");
-    file.text(c.edt_ravalue, false, " \r\n");
-    file.text(c.medt_vfflow, false, " ");
-    file.text(c.medt_vaflow, false);
-    file.text(c.edt_vfPHF, false, " ");
-    file.text(c.edt_vaPHF, false);
-    file.label(results.label_vfp15, false, " ");
-    file.label(results.label_vap15, false);
-    file.text(c.edt_vfhea, false, " ");
-    file.text(c.edt_vahea, false);
-    file.text(c.edt_vfpcu, false, " ");
-    file.text(c.edt_vffw, false, " ");
-    file.text(c.edt_Lv, false, " ");
-    file.text(c.edt_Ld, false);
-    for (auto result : kLaneResults)
-        file.label(results.*result, true, laneResultEnd(result));
-    file.text(c.edt_reviseq1, false);
-    file.text(c.edt_reviseqN, false);
-    file.choice(c.cbo_lev, OffRampCase::levelLetters);
-    file.text(c.chk_revise ? "1" : "0", false);
-    file.choice(c.cbo_lev2, OffRampCase::levelDigits);
-    file.choice(c.cbo_limit, OffRampCase::speedLimits);
+    writeCaseFile<C, R>(file, kOffRampKind, kLayout, c, results);
 }
 
 void readOffRampCase(TokenReader& tokens, OffRampCase& c, OffRampResults& results) {
-    readSite(tokens, c);
-    for (QString* input : {&c.edt_lannum, &c.edt_ravalue, &c.medt_vfflow, &c.medt_vaflow,
-                           &c.edt_vfPHF, &c.edt_vaPHF})
-        *input = tokens.text();
-    results.label_vfp15 = tokens.text();
-    results.label_vap15 = tokens.text();
-    for (QString* input :
-         {&c.edt_vfhea, &c.edt_vahea, &c.edt_vfpcu, &c.edt_vffw, &c.edt_Lv, &c.edt_Ld})
-        *input = tokens.text();
-    for (auto result : kLaneResults)
-        results.*result = tokens.guardedText();
-    c.edt_reviseq1 = tokens.text();
-    c.edt_reviseqN = tokens.text();
-    c.cbo_lev = tokens.choice(OffRampCase::levelLetters);
-    c.chk_revise = tokens.integer() == 1;
-    c.cbo_lev2 = tokens.choice(OffRampCase::levelDigits);
-    c.cbo_limit = tokens.choice(OffRampCase::speedLimits);
+    readCaseFile<C, R>(tokens, kLayout, c, results);
     convertNumbers(c);
 }

@@ -2,6 +2,8 @@
 // The off-ramp case in its project file: 51 tokens on 44 lines, the kind first.
 #include "offramp/core/OffRampCase.h"
 
+constexpr int kOffRampTokenCount = 51;
+
 class ProjectWriter;
 class TokenReader;
 

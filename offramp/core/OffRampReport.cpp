@@ -146,7 +146,7 @@ QByteArray offRampReport(const OffRampReportTexts& texts) {
 }
 
 OffRampReportTexts offRampReportTexts(const OffRampCase& c, const OffRampResults& results,
-                                      const QString& suggestion, Edition edition,
-                                      const QString& logoPath, const QString& smallLogoPath) {
-    return {c, results, report::opening(c, edition, logoPath, smallLogoPath), suggestion};
+                                      Edition edition, const QString& logoPath,
+                                      const QString& smallLogoPath) {
+    return {c, results, report::opening(c, edition, logoPath, smallLogoPath)};
 }

@@ -9,17 +9,14 @@
 
 // The case's inputs and results as the page shows them; the site table takes `site`, whose date is
 // already a text, not the case's own site fields.
-struct OffRampReportTexts : OffRampCase, OffRampResults, report::Opening {
-    // The verdict, which the project file does not keep.
-    QString lab_suggest;
-};
+struct OffRampReportTexts : OffRampCase, OffRampResults, report::Opening {};
 
 // The page: head, site table, the geometry and parameter table, then the flow and result table,
 // which only the English page closes.
 QByteArray offRampReport(const OffRampReportTexts& texts);
 
-// The page's texts of a case, its result labels and its verdict; the date in the edition's short
-// form, as the date picker shows it.
+// The page's texts of a case and its result labels; the date in the edition's short form, as the
+// date picker shows it.
 OffRampReportTexts offRampReportTexts(const OffRampCase& c, const OffRampResults& results,
-                                      const QString& suggestion, Edition edition,
-                                      const QString& logoPath, const QString& smallLogoPath);
+                                      Edition edition, const QString& logoPath,
+                                      const QString& smallLogoPath);

@@ -12,6 +12,7 @@
 #include "forms/BoxCaptions.h"
 #include "forms/ChildForm1Texts.h"
 #include "offramp/core/DivergeComputation.h"
+#include "offramp/core/OffRampKind.h"
 #include "offramp/core/OffRampProjectLayout.h"
 #include "offramp/core/OffRampReport.h"
 #include "offramp/ui/OffRampChart.h"
@@ -301,9 +302,9 @@ void TChiForm1::FormCreate() {
     WriteReport();
     state_->pflow = readFlowSpeedCurve(MainForm->pflow_path);
     state_->nflow = readLaneFlowSpeedCurves(MainForm->nflow_path);
-    state_->tables.avs1 = LoadSpeedTable(MainForm->avs1_path, SpeedTableOwner::OffRamp);
-    state_->tables.avs2 = LoadSpeedTable(MainForm->avs2_path, SpeedTableOwner::OffRamp);
-    state_->tables.avs3 = LoadSpeedTable(MainForm->avs3_path, SpeedTableOwner::OffRamp);
+    state_->tables.avs1 = LoadSpeedTable(MainForm->avs1_path, offRampKind());
+    state_->tables.avs2 = LoadSpeedTable(MainForm->avs2_path, offRampKind());
+    state_->tables.avs3 = LoadSpeedTable(MainForm->avs3_path, offRampKind());
     Calculate();
     DrawFlowSpeedChart(0, 0);
     WriteReport();
@@ -339,9 +340,8 @@ void TChiForm1::Calculate() {
 }
 
 void TChiForm1::WriteReport() {
-    const OffRampReportTexts texts =
-        offRampReportTexts(shownCase(), shownResults(), lab_suggest->text(), edition(),
-                           MainForm->logo_path, MainForm->small_logo_path);
+    const OffRampReportTexts texts = offRampReportTexts(
+        shownCase(), shownResults(), edition(), MainForm->logo_path, MainForm->small_logo_path);
     if (state_->report.write(offRampReport(texts)))
         CppWeb->navigate(report_path);
 }
@@ -367,5 +367,5 @@ void TChiForm1::stackSections(int top) {
 }
 
 void registerOffRampWindow() {
-    registerAnalysisWindow<TChiForm1>(kOffRampKind, readOffRampCase);
+    registerAnalysisWindow<TChiForm1, OffRampCase, OffRampResults>(offRampKind());
 }

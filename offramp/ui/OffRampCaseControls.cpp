@@ -67,7 +67,8 @@ CaseControls<OffRampCase, OffRampResults> controlsOf(const TChiForm1& w) {
                        {&OffRampResults::lab_q1, w.lab_q1},
                        {&OffRampResults::lab_qN, w.lab_qN},
                        {&OffRampResults::lab_autorevise_q1, w.lab_autorevise_q1},
-                       {&OffRampResults::lab_autorevise_qN, w.lab_autorevise_qN}}};
+                       {&OffRampResults::lab_autorevise_qN, w.lab_autorevise_qN},
+                       {&OffRampResults::lab_suggest, w.lab_suggest}}};
 }
 
 } // namespace
@@ -112,9 +113,7 @@ void TChiForm1::showComputed(const DivergeResults& computed) {
     takeDivergeResults(computed, shown);
     controls.showResults(shown);
     const std::pair<const std::optional<QString>&, QLabel*> ownLabels[] = {
-        {computed.denshow1, lab_denshow1},
-        {computed.denshow2, lab_denshow2},
-        {computed.suggest, lab_suggest}};
+        {computed.denshow1, lab_denshow1}, {computed.denshow2, lab_denshow2}};
     for (const auto& [caption, label] : ownLabels)
         if (caption)
             label->setText(*caption);

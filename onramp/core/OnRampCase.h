@@ -2,6 +2,7 @@
 // One on-ramp case: every input as the window holds it, as text, starting with the texts of a new
 // case, and the texts of the result labels. The project file, the computation and the report all
 // take their texts from here.
+#include "app/core/Edition.h"
 #include "app/core/ProjectFile.h"
 #include "app/core/SiteDescription.h"
 
@@ -13,6 +14,9 @@ struct OnRampCase : SiteDescription {
     static inline const QStringList& levelLetters = ProjectLists::levelLetters; // cbo_lev
     static inline const QStringList& levelDigits = ProjectLists::levelDigits;   // cbo_lev2
     static inline const QStringList& speedLimits = ProjectLists::speedLimits;   // cbo_limit
+
+    // A new window's texts in the given edition: the member defaults, the same in both editions.
+    static OnRampCase newCase(Edition = edition()) { return {}; }
 
     // Geometry and factors.
     QString edt_lannum = "2";

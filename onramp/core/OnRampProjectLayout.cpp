@@ -1,35 +1,52 @@
 #include "onramp/core/OnRampProjectLayout.h"
 
-#include "app/core/ProjectFile.h"
+#include "app/core/ProjectLayout.h"
+#include "onramp/core/OnRampKind.h"
 #include "platform/Numbers.h"
 
 namespace {
 
-constexpr QString OnRampCase::*kInputs[] = {
-    &OnRampCase::edt_lannum, &OnRampCase::medt_fflow, &OnRampCase::medt_vrflow,
-    &OnRampCase::edt_vfPHF,  &OnRampCase::edt_vrPHF,  &OnRampCase::medt_vfp15,
-    &OnRampCase::medt_vrp15, &OnRampCase::edt_vfhea,  &OnRampCase::edt_vrhea,
-    &OnRampCase::edt_vfpcu,  &OnRampCase::edt_rate};
+using Token = LayoutToken<OnRampCase, OnRampResults>;
+using C = OnRampCase;
+using R = OnRampResults;
 
-// Stored files carry fp twice and Qac twice; readers count on both places.
-constexpr QString OnRampCase::*kFactorsAndShares[] = {
-    &OnRampCase::edt_vffp, &OnRampCase::edt_vffw, &OnRampCase::edt_vffp,
-    &OnRampCase::edt_small_percent, &OnRampCase::edt_heavy_percent};
-
-constexpr QString OnRampResults::*kResults[] = {
-    &OnRampResults::lab_Qfc1, &OnRampResults::lab_Qrc,     &OnRampResults::lab_Qac,
-    &OnRampResults::lab_Qft,  &OnRampResults::lab_Qrt,     &OnRampResults::lab_Pt,
-    &OnRampResults::lab_fhv,  &OnRampResults::lab_check,   &OnRampResults::lab_vc,
-    &OnRampResults::lab_qe,   &OnRampResults::lab_levshow, &OnRampResults::lab_avsshow};
-
-struct Choice {
-    QString OnRampCase::*text;
-    const QStringList& items;
+// Empty texts are written as "???" and read as they stand. Stored files carry fp twice and Qac
+// twice; readers count on both places.
+const Token kLayout[] = {
+    Token::text(&C::edt_lannum, Guard::OnWrite),
+    Token::text(&C::medt_fflow, Guard::OnWrite),
+    Token::text(&C::medt_vrflow, Guard::OnWrite),
+    Token::text(&C::edt_vfPHF, Guard::OnWrite),
+    Token::text(&C::edt_vrPHF, Guard::OnWrite),
+    Token::text(&C::medt_vfp15, Guard::OnWrite),
+    Token::text(&C::medt_vrp15, Guard::OnWrite),
+    Token::text(&C::edt_vfhea, Guard::OnWrite),
+    Token::text(&C::edt_vrhea, Guard::OnWrite),
+    Token::text(&C::edt_vfpcu, Guard::OnWrite),
+    Token::text(&C::edt_rate, Guard::OnWrite),
+    Token::label(&R::lab_Qac, Guard::OnWrite),
+    Token::text(&C::edt_vffp, Guard::OnWrite),
+    Token::text(&C::edt_vffw, Guard::OnWrite),
+    Token::text(&C::edt_vffp, Guard::OnWrite),
+    Token::text(&C::edt_small_percent, Guard::OnWrite),
+    Token::text(&C::edt_heavy_percent, Guard::OnWrite),
+    Token::label(&R::lab_Qfc1, Guard::OnWrite),
+    Token::label(&R::lab_Qrc, Guard::OnWrite),
+    Token::label(&R::lab_Qac, Guard::OnWrite),
+    Token::label(&R::lab_Qft, Guard::OnWrite),
+    Token::label(&R::lab_Qrt, Guard::OnWrite),
+    Token::label(&R::lab_Pt, Guard::OnWrite),
+    Token::label(&R::lab_fhv, Guard::OnWrite),
+    Token::label(&R::lab_check, Guard::OnWrite),
+    Token::label(&R::lab_vc, Guard::OnWrite),
+    Token::label(&R::lab_qe, Guard::OnWrite),
+    Token::label(&R::lab_levshow, Guard::OnWrite),
+    Token::label(&R::lab_avsshow, Guard::OnWrite),
+    Token::choice(&C::cbo_lev, C::levelLetters),
+    Token::choice(&C::cbo_lev2, C::levelDigits),
+    Token::choice(&C::cbo_limit, C::speedLimits),
 };
-
-const Choice kChoices[] = {{&OnRampCase::cbo_lev, OnRampCase::levelLetters},
-                           {&OnRampCase::cbo_lev2, OnRampCase::levelDigits},
-                           {&OnRampCase::cbo_limit, OnRampCase::speedLimits}};
+static_assert(caseFileTokens<C, R>(kLayout) == kOnRampTokenCount);
 
 // Each number as the window takes it from its text, so that a case that was read never fails in
 // the window: the up-downs' positions, the other inputs as the computation reads them.
@@ -49,29 +66,10 @@ void convertNumbers(const OnRampCase& c) {
 } // namespace
 
 void writeOnRampCase(ProjectWriter& file, const OnRampCase& c, const OnRampResults& results) {
-    file.text("0");
-    writeSite(file, c);
-    for (auto input : kInputs)
-        file.text(c.*input);
-    file.label(results.lab_Qac);
-    for (auto input : kFactorsAndShares)
-        file.text(c.*input);
-    for (auto result : kResults)
-        file.label(results.*result);
-    for (const Choice& choice : kChoices)
-        file.choice(c.*choice.text, choice.items);
+    writeCaseFile<C, R>(file, kOnRampKind, kLayout, c, results);
 }
 
 void readOnRampCase(TokenReader& tokens, OnRampCase& c, OnRampResults& results) {
-    readSite(tokens, c);
-    for (auto input : kInputs)
-        c.*input = tokens.text();
-    results.lab_Qac = tokens.text();
-    for (auto input : kFactorsAndShares)
-        c.*input = tokens.text();
-    for (auto result : kResults)
-        results.*result = tokens.text();
-    for (const Choice& choice : kChoices)
-        c.*choice.text = tokens.choice(choice.items);
+    readCaseFile<C, R>(tokens, kLayout, c, results);
     convertNumbers(c);
 }

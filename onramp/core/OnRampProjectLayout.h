@@ -2,6 +2,8 @@
 // The on-ramp case in its project file: 43 tokens, the kind first.
 #include "onramp/core/OnRampCase.h"
 
+constexpr int kOnRampTokenCount = 43;
+
 class ProjectWriter;
 class TokenReader;
 

@@ -12,6 +12,7 @@
 #include "forms/BoxCaptions.h"
 #include "forms/ChildFormTexts.h"
 #include "onramp/core/MergeComputation.h"
+#include "onramp/core/OnRampKind.h"
 #include "onramp/core/OnRampProjectLayout.h"
 #include "onramp/core/OnRampReport.h"
 #include "onramp/ui/FlowSpeedChart.h"
@@ -34,8 +35,6 @@ namespace {
 
 constexpr int kUpperHeight = 553;
 constexpr int kDataWidth = 735;
-// The texts of a new case.
-const OnRampCase kNew;
 
 const ChildFormTexts& texts() {
     return forEdition<ChildFormTexts>();
@@ -63,7 +62,7 @@ TChiForm::TChiForm(QWidget* parent)
     buildDesignLevel({8, 424, 350, 63});
     buildInnerFlow();
     buildResults();
-    positionUpDowns(kNew);
+    positionUpDowns(OnRampCase::newCase());
     btn_com->setGeometry(365, 630, 340, 25);
     setSections({{gbox_geo, {}},
                  {gbox_lev, boxes().designLevel},
@@ -78,14 +77,15 @@ TChiForm::TChiForm(QWidget* parent)
 TChiForm::~TChiForm() = default;
 
 void TChiForm::buildGeometry() {
+    const OnRampCase c = OnRampCase::newCase();
     const ChildFormTexts& t = texts();
     gbox_geo = makeBox(dataArea, "gbox_geo", boxes().geometry, {8, 193, 350, 222});
     auto* grid = fieldGrid(gbox_geo);
-    edt_lannum = makeNumberEdit(gbox_geo, "edt_lannum", kNew.edt_lannum, 1);
-    edt_vfpcu = makeNumberEdit(gbox_geo, "edt_vfpcu", kNew.edt_vfpcu, 4);
-    edt_vffw = makeNumberEdit(gbox_geo, "edt_vffw", kNew.edt_vffw, 4);
-    edt_vffp = makeNumberEdit(gbox_geo, "edt_vffp", kNew.edt_vffp, 4);
-    cbo_limit = makeList(gbox_geo, "cbo_limit", OnRampCase::speedLimits, kNew.cbo_limit);
+    edt_lannum = makeNumberEdit(gbox_geo, "edt_lannum", c.edt_lannum, 1);
+    edt_vfpcu = makeNumberEdit(gbox_geo, "edt_vfpcu", c.edt_vfpcu, 4);
+    edt_vffw = makeNumberEdit(gbox_geo, "edt_vffw", c.edt_vffw, 4);
+    edt_vffp = makeNumberEdit(gbox_geo, "edt_vffp", c.edt_vffp, 4);
+    cbo_limit = makeList(gbox_geo, "cbo_limit", OnRampCase::speedLimits, c.cbo_limit);
     UD_lannum = makeUpDown("UD_lannum", 2, 6, true, edt_lannum);
     UD_vfpcu = makeUpDown("UD_vfpcu", 10, 100, false, edt_vfpcu);
     int row = 0;
@@ -110,17 +110,18 @@ void TChiForm::buildGeometry() {
 }
 
 void TChiForm::buildFlowData() {
+    const OnRampCase c = OnRampCase::newCase();
     const ChildFormTexts& t = texts();
     gbox_flowdata = makeBox(dataArea, "gbox_flowdata", boxes().mergeFlows, {365, 193, 340, 296});
     auto* grid = fieldGrid(gbox_flowdata);
-    medt_fflow = makeNumberEdit(gbox_flowdata, "medt_fflow", kNew.medt_fflow, 5);
-    medt_vrflow = makeNumberEdit(gbox_flowdata, "medt_vrflow", kNew.medt_vrflow, 4);
-    edt_vfPHF = makeNumberEdit(gbox_flowdata, "edt_vfPHF", kNew.edt_vfPHF, 4);
-    edt_vrPHF = makeNumberEdit(gbox_flowdata, "edt_vrPHF", kNew.edt_vrPHF, 4);
-    medt_vfp15 = makeNumberEdit(gbox_flowdata, "medt_vfp15", kNew.medt_vfp15, 5);
-    medt_vrp15 = makeNumberEdit(gbox_flowdata, "medt_vrp15", kNew.medt_vrp15, 5);
-    edt_vfhea = makeNumberEdit(gbox_flowdata, "edt_vfhea", kNew.edt_vfhea, 3);
-    edt_vrhea = makeNumberEdit(gbox_flowdata, "edt_vrhea", kNew.edt_vrhea, 3);
+    medt_fflow = makeNumberEdit(gbox_flowdata, "medt_fflow", c.medt_fflow, 5);
+    medt_vrflow = makeNumberEdit(gbox_flowdata, "medt_vrflow", c.medt_vrflow, 4);
+    edt_vfPHF = makeNumberEdit(gbox_flowdata, "edt_vfPHF", c.edt_vfPHF, 4);
+    edt_vrPHF = makeNumberEdit(gbox_flowdata, "edt_vrPHF", c.edt_vrPHF, 4);
+    medt_vfp15 = makeNumberEdit(gbox_flowdata, "medt_vfp15", c.medt_vfp15, 5);
+    medt_vrp15 = makeNumberEdit(gbox_flowdata, "medt_vrp15", c.medt_vrp15, 5);
+    edt_vfhea = makeNumberEdit(gbox_flowdata, "edt_vfhea", c.edt_vfhea, 3);
+    edt_vrhea = makeNumberEdit(gbox_flowdata, "edt_vrhea", c.edt_vrhea, 3);
     UD_vfPHF = makeUpDown("UD_vfPHF", 25, 100, false, edt_vfPHF);
     UD_vrPHF = makeUpDown("UD_vrPHF", 25, 100, false, edt_vrPHF);
     UD_vfhea = makeUpDown("UD_vfhea", 0, 100, true, edt_vfhea);
@@ -154,14 +155,13 @@ void TChiForm::buildFlowData() {
 }
 
 void TChiForm::buildInnerFlow() {
+    const OnRampCase c = OnRampCase::newCase();
     const ChildFormTexts& t = texts();
     gbox_innerflow = makeBox(dataArea, "gbox_innerflow", boxes().innerFlow, {365, 495, 340, 128});
     auto* grid = fieldGrid(gbox_innerflow);
-    edt_small_percent =
-        makeNumberEdit(gbox_innerflow, "edt_small_percent", kNew.edt_small_percent, 3);
-    edt_heavy_percent =
-        makeNumberEdit(gbox_innerflow, "edt_heavy_percent", kNew.edt_heavy_percent, 3);
-    edt_rate = makeNumberEdit(gbox_innerflow, "edt_rate", kNew.edt_rate, 3);
+    edt_small_percent = makeNumberEdit(gbox_innerflow, "edt_small_percent", c.edt_small_percent, 3);
+    edt_heavy_percent = makeNumberEdit(gbox_innerflow, "edt_heavy_percent", c.edt_heavy_percent, 3);
+    edt_rate = makeNumberEdit(gbox_innerflow, "edt_rate", c.edt_rate, 3);
     UD_small_percent = makeUpDown("UD_small_percent", 0, 100, true, edt_small_percent);
     UD_heavy_percent = makeUpDown("UD_heavy_percent", 0, 100, true, edt_heavy_percent);
     UD_rate = makeUpDown("UD_rate", 0, 100, true, edt_rate);
@@ -250,7 +250,7 @@ void TChiForm::FormCreate() {
         panel_title->setText(texts().newTitle);
     WriteReport();
     state_->pflow = readFlowSpeedCurve(MainForm->pflow_path);
-    state_->speed_table = LoadSpeedTable(MainForm->inner_path);
+    state_->speed_table = LoadSpeedTable(MainForm->inner_path, onRampKind());
     WriteReport();
     FlowSpeedChart::draw(*Chart1, state_->pflow, 0);
     BuildShortcutCombo();
@@ -301,5 +301,5 @@ void TChiForm::stackSections(int top) {
 }
 
 void registerOnRampWindow() {
-    registerAnalysisWindow<TChiForm>(kOnRampKind, readOnRampCase);
+    registerAnalysisWindow<TChiForm, OnRampCase, OnRampResults>(onRampKind());
 }

@@ -178,7 +178,7 @@ void describePercent(InputProtocol& p, platform::Edit* edit, const FieldTexts& t
 
 void attachOnRampFields(TChiForm& w, InputProtocol& p) {
     // Refused values of most fields go back to the texts of a new case.
-    const OnRampCase newCase;
+    const OnRampCase newCase = OnRampCase::newCase();
     const OnRampFieldTexts& texts = fieldTexts();
     describeFlows(w, p, true);
     describeFlows(w, p, false);

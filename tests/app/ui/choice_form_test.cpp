@@ -190,4 +190,23 @@ TEST_F(ChoiceFormTest, KeepsItsSizeAndTabOrderInBothEditions) {
     }
 }
 
+// The items are the registered kinds' own texts, in the order of the kinds' numbers.
+TEST_F(ChoiceFormTest, OffersEachKindByItsOwnText) {
+    const struct {
+        Edition edition;
+        QString onRamp, offRamp;
+    } cases[] = {
+        {Edition::Chinese, "進口匝道匯流路段", "出口匝道分流路段"},
+        {Edition::English, "On-Ramp Junction and Merge Area ",
+         "Off-Ramp Junction and Diverge Area"},
+    };
+    for (const auto& c : cases) {
+        setEdition(c.edition);
+        TChoForm form;
+        EXPECT_EQ(form.radgro_anatype->Buttons(0)->text(), c.onRamp);
+        EXPECT_EQ(form.radgro_anatype->Buttons(1)->text(), c.offRamp);
+        EXPECT_EQ(form.radgro_anatype->Buttons(2), nullptr);
+    }
+}
+
 } // namespace

@@ -1,7 +1,8 @@
 // Save, Save As and the close prompt's Yes with a required input emptied: the command stops with
 // the missing-input warning wherever the focus is, and the field keeps its own check for later.
-#include "app/ui/AnalysisWindowFactory.h"
+#include "offramp/core/OffRampKind.h"
 #include "offramp/ui/ChildForm1.h"
+#include "onramp/core/OnRampKind.h"
 #include "onramp/ui/ChildForm.h"
 #include "platform/Edit.h"
 #include "support/FrameFixture.h"

@@ -1,5 +1,7 @@
 #include "app/core/Edition.h"
 #include "app/ui/SpeedTableLoader.h"
+#include "offramp/core/OffRampKind.h"
+#include "onramp/core/OnRampKind.h"
 #include "support/RecordingMessages.h"
 
 #include <QDir>
@@ -22,7 +24,7 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(content);
         file.close();
-        return LoadSpeedTable(path);
+        return LoadSpeedTable(path, onRampKind());
     }
 
     QTemporaryDir dir_;
@@ -101,16 +103,15 @@ TEST_F(SpeedTableTest, HandMadeTablesOutsideTheRulesGiveNoSpeed) {
 TEST_F(SpeedTableTest, FileThatCannotBeOpenedIsReportedOnceWithoutBeep) {
     struct Case {
         Edition edition;
-        SpeedTableOwner owner;
+        const AnalysisKind& owner;
         QString path, text, caption;
     } cases[] = {
-        {Edition::Chinese, SpeedTableOwner::OnRamp, "", "找不到相關ini檔", "錯誤訊息視窗"},
-        {Edition::Chinese, SpeedTableOwner::OffRamp, dir_.filePath("gone.ini"), "找不到相關ini檔",
+        {Edition::Chinese, onRampKind(), "", "找不到相關ini檔", "錯誤訊息視窗"},
+        {Edition::Chinese, offRampKind(), dir_.filePath("gone.ini"), "找不到相關ini檔",
          "錯誤訊息視窗"},
-        {Edition::English, SpeedTableOwner::OnRamp, dir_.filePath("gone.ini"),
-         "Can't find relative ini File!", "ERROR"},
-        {Edition::English, SpeedTableOwner::OffRamp, dir_.path(), "Can't find relative ini file!",
+        {Edition::English, onRampKind(), dir_.filePath("gone.ini"), "Can't find relative ini File!",
          "ERROR"},
+        {Edition::English, offRampKind(), dir_.path(), "Can't find relative ini file!", "ERROR"},
     };
     for (const auto& c : cases) {
         setEdition(c.edition);
@@ -127,7 +128,8 @@ TEST_F(SpeedTableTest, FileThatCannotBeOpenedIsReportedOnceWithoutBeep) {
 }
 
 TEST_F(SpeedTableTest, ShippedInnerLaneTableLoads) {
-    const SpeedTable table = LoadSpeedTable(QDir(TESSARO_DATA_DIR).filePath("KEB_inner.ini"));
+    const SpeedTable table =
+        LoadSpeedTable(QDir(TESSARO_DATA_DIR).filePath("KEB_inner.ini"), onRampKind());
     EXPECT_TRUE(messages_.boxes.empty());
     ASSERT_EQ(table.rows.size(), 25u);
     EXPECT_EQ(InterpolateSpeed(table, 0), 105.0f);

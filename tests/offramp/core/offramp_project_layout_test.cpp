@@ -14,9 +14,11 @@ OffRampCase filledCase() {
     OffRampCase c;
     c.panel_title = "T";
     c.edt_anaman = "an";
+    c.edt_compan = "co";
     c.DateTimePicker = QDate(2024, 5, 6);
     c.edt_anatime = "at";
     c.edt_FD = "fd";
+    c.edt_junction = "jn";
     c.edt_jurisdict = "ju";
     c.edt_anayear = "2030";
     c.edt_prodescript = "pd";
@@ -130,11 +132,11 @@ TEST(OffRampProjectLayout, WritesFortyFourLinesInTheLayoutsOrder) {
     const QByteArray expected = "1\r\n"
                                 "T\r\n"
                                 "an\r\n"
-                                "???\r\n"
+                                "co\r\n"
                                 "2024/5/6\r\n"
                                 "at\r\n"
                                 "fd\r\n"
-                                "???\r\n"
+                                "jn\r\n"
                                 "ju\r\n"
                                 "2030\r\n"
                                 "pd\r\n"

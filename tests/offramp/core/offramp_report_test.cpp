@@ -92,8 +92,9 @@ const EditionCase kEditions[] = {
 };
 
 OffRampReportTexts sampleTexts(const EditionCase& e) {
-    return offRampReportTexts(sampleCase(e.edition), sampleResults(), e.suggestion, e.edition,
-                              kLogo, e.smallLogo);
+    OffRampResults results = sampleResults();
+    results.lab_suggest = e.suggestion;
+    return offRampReportTexts(sampleCase(e.edition), results, e.edition, kLogo, e.smallLogo);
 }
 
 QByteArray fixture(const char* name) {
@@ -163,8 +164,8 @@ TEST(OffRampReport, NewWindowShowsDashesForTheInnermostLaneAndZeroManualFlows) {
     r.lab_levshow1 = "D5";
     r.lab_Q_N = r.lab_fNh = r.lab_qe2 = r.lab_avsshow2 = r.lab_K2 = r.lab_vc2 = r.lab_levshow2 =
         r.lab_autorevise_q1 = r.lab_autorevise_qN = "-";
-    const QString page = platform::cp950::decode(offRampReport(offRampReportTexts(
-        OffRampCase::newCase(Edition::Chinese), r, "", Edition::Chinese, "", "")));
+    const QString page = platform::cp950::decode(offRampReport(
+        offRampReportTexts(OffRampCase::newCase(Edition::Chinese), r, Edition::Chinese, "", "")));
     for (const char* row : {
              "<tr><td align=\"center\">尖峰小時需求流率：</td><td align=\"center\">0     "
              "vph</td><td align=\"center\">0     vph</td></tr>\n",

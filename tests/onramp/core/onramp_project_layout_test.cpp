@@ -16,9 +16,11 @@ OnRampCase filledCase() {
     OnRampCase c;
     c.panel_title = "T";
     c.edt_anaman = "an";
+    c.edt_compan = "co";
     c.DateTimePicker = QDate(2024, 5, 6);
     c.edt_anatime = "at";
     c.edt_FD = "fd";
+    c.edt_junction = "jn";
     c.edt_jurisdict = "ju";
     c.edt_anayear = "2030";
     c.edt_prodescript = "pd";
@@ -76,7 +78,7 @@ TEST(OnRampProjectLayout, WritesFortyThreeLinesInTheLayoutsOrder) {
     QStringList lines = QString::fromUtf8(written(filledCase(), filledResults())).split("\r\n");
     ASSERT_EQ(lines.takeLast(), "");
     const QStringList expected = {
-        "0",   "T",    "an",   "???",    "2024/5/6", "at",   "fd",    "???", "ju",  "2030", "pd",
+        "0",   "T",    "an",   "co",     "2024/5/6", "at",   "fd",    "jn",  "ju",  "2030", "pd",
         "3",   "4000", "800",  "0.90",   "0.9",      "4445", "889",   "21",  "22",  "1.6",  "85",
         "606", "0.98", "0.97", "0.98",   "43",       "1",    "3556",  "712", "606", "889",  "178",
         "5",   "0.9",  "1529", " 0.729", "1600",     "D3",   "78.25", "3  ", "2  ", "3  "};
