@@ -1,19 +1,13 @@
 #pragma once
-// The captions of the analysis windows' boxes, which the shortcut combo and the fields repeat.
+// The captions of the boxes both analysis windows have, which the shortcut combo and the fields
+// repeat; each window's own boxes are in its own texts.
 #include <QString>
 
 struct BoxCaptions {
     QString siteDescription;
     QString geometry;
-    QString mergeFlows;
     QString designLevel;
-    QString innerFlow;
     QString results;
-    // The off-ramp window's own boxes.
-    QString divergeFlows;
-    QString parameters;
-    QString checkPoint;
-    QString revise;
 
     static const BoxCaptions& chinese();
     static const BoxCaptions& english();

@@ -7,6 +7,8 @@ struct ChildForm1Texts {
     QString designTitle; // the title until a new case or a file gives its own
     QString btn_graph;
     QString sketchTitle;
+    // Its own boxes.
+    QString gbox_para, gbox_flowdata, gbox_check, gbox_revise;
     // The geometry.
     QString edt_lannum, edt_vfpcu, edt_vffw, cbo_limit, limitUnit;
     // The flows upstream of the diverge: the column heads, then the rows.

@@ -7,6 +7,8 @@ struct ChildFormTexts {
     QString designTitle; // the title until a new case shows its own
     QString btn_graph;
     QString sketchTitle;
+    // Its own boxes.
+    QString gbox_flowdata, gbox_innerflow;
     // The flows: the column heads, then the rows.
     QString colMain, colRamp, medt_fflow, edt_vfPHF, medt_vfp15, edt_vfhea;
     // The geometry.

@@ -6,6 +6,8 @@ const ChildFormTexts& ChildFormTexts::english() {
         .designTitle = "On-Ramp Junction and Merge Area Operational Analysis",
         .btn_graph = "On-Ramp Sketch",
         .sketchTitle = "On-Ramp Roadway Sketch",
+        .gbox_flowdata = "Flow Rate at Merge Point  ",
+        .gbox_innerflow = "% of Flow Rate in Inner Lane",
         .colMain = "Mainlane",
         .colRamp = "Ramp",
         .medt_fflow = "Peak Hour Flow Rate(Qv)",

@@ -6,6 +6,8 @@ const ChildFormTexts& ChildFormTexts::chinese() {
         .designTitle = "",
         .btn_graph = "進口匝道示意圖",
         .sketchTitle = "進口匝道路段圖示",
+        .gbox_flowdata = "併入點之流率資料",
+        .gbox_innerflow = "主線內車道流率比例",
         .colMain = "主線",
         .colRamp = "匝道",
         .medt_fflow = "尖峰小時流率(Qv)",

@@ -134,7 +134,7 @@ void TChiForm1::buildGeometry() {
 void TChiForm1::buildParameters() {
     const ChildForm1Texts& t = texts();
     const OffRampCase c = newCase();
-    gbox_para = makeBox(dataArea, "gbox_para", boxes().parameters, {8, 363, 350, 150});
+    gbox_para = makeBox(dataArea, "gbox_para", texts().gbox_para, {8, 363, 350, 150});
     auto* grid = fieldGrid(gbox_para);
     edt_Lv = makeNumberEdit(gbox_para, "edt_Lv", c.edt_Lv, 4);
     edt_Ld = makeNumberEdit(gbox_para, "edt_Ld", c.edt_Ld, 4);
@@ -152,7 +152,7 @@ void TChiForm1::buildParameters() {
 void TChiForm1::buildFlowData() {
     const ChildForm1Texts& t = texts();
     const OffRampCase c = newCase();
-    gbox_flowdata = makeBox(dataArea, "gbox_flowdata", boxes().divergeFlows, {365, 191, 340, 254});
+    gbox_flowdata = makeBox(dataArea, "gbox_flowdata", texts().gbox_flowdata, {365, 191, 340, 254});
     auto* grid = fieldGrid(gbox_flowdata);
     medt_vfflow = makeNumberEdit(gbox_flowdata, "medt_vfflow", c.medt_vfflow, 5);
     medt_vaflow = makeNumberEdit(gbox_flowdata, "medt_vaflow", c.medt_vaflow, 4);
@@ -193,7 +193,7 @@ void TChiForm1::buildResults() {
 
 QGroupBox* TChiForm1::buildCheckPoint() {
     const ChildForm1Texts& t = texts();
-    gbox_check = makeBox(gbox_result, "gbox_check", boxes().checkPoint, {});
+    gbox_check = makeBox(gbox_result, "gbox_check", texts().gbox_check, {});
     auto* grid = fieldGrid(gbox_check);
     grid->setHorizontalSpacing(12);
     const struct {
@@ -250,7 +250,7 @@ QGroupBox* TChiForm1::buildCheckPoint() {
 
 QGroupBox* TChiForm1::buildRevise() {
     const ChildForm1Texts& t = texts();
-    gbox_revise = makeBox(gbox_result, "gbox_revise", boxes().revise, {});
+    gbox_revise = makeBox(gbox_result, "gbox_revise", texts().gbox_revise, {});
     auto* grid = fieldGrid(gbox_revise);
     grid->setHorizontalSpacing(12);
     lab_q1 = makeResult(gbox_revise, "lab_q1");

@@ -112,7 +112,7 @@ void TChiForm::buildGeometry() {
 void TChiForm::buildFlowData() {
     const OnRampCase c = OnRampCase::newCase();
     const ChildFormTexts& t = texts();
-    gbox_flowdata = makeBox(dataArea, "gbox_flowdata", boxes().mergeFlows, {365, 193, 340, 296});
+    gbox_flowdata = makeBox(dataArea, "gbox_flowdata", texts().gbox_flowdata, {365, 193, 340, 296});
     auto* grid = fieldGrid(gbox_flowdata);
     medt_fflow = makeNumberEdit(gbox_flowdata, "medt_fflow", c.medt_fflow, 5);
     medt_vrflow = makeNumberEdit(gbox_flowdata, "medt_vrflow", c.medt_vrflow, 4);
@@ -157,7 +157,8 @@ void TChiForm::buildFlowData() {
 void TChiForm::buildInnerFlow() {
     const OnRampCase c = OnRampCase::newCase();
     const ChildFormTexts& t = texts();
-    gbox_innerflow = makeBox(dataArea, "gbox_innerflow", boxes().innerFlow, {365, 495, 340, 128});
+    gbox_innerflow =
+        makeBox(dataArea, "gbox_innerflow", texts().gbox_innerflow, {365, 495, 340, 128});
     auto* grid = fieldGrid(gbox_innerflow);
     edt_small_percent = makeNumberEdit(gbox_innerflow, "edt_small_percent", c.edt_small_percent, 3);
     edt_heavy_percent = makeNumberEdit(gbox_innerflow, "edt_heavy_percent", c.edt_heavy_percent, 3);
