@@ -370,7 +370,7 @@ void TMainForm::offerDisplayMode() {
 }
 
 bool TMainForm::guardSingleInstance() {
-    instanceGuard_ = std::make_unique<platform::SingleInstance>(windowTitle());
+    instanceGuard_ = std::make_unique<platform::SingleInstance>(kInstanceFolderName, windowTitle());
     connect(instanceGuard_.get(), &platform::SingleInstance::activationRequested, this,
             &TMainForm::bringToFront);
     return instanceGuard_->claim();
