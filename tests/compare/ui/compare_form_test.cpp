@@ -149,6 +149,12 @@ TEST_F(CompareFormTest, APickThatDoesNotLoadEmptiesItsCase) {
          file("short.KEB", onRampCase("4").chopped(6)),
          {"檔案格式錯誤，無法開啟"}},
         {"lane count not a number", file("bad.KEB", onRampCase("two")), {"檔案格式錯誤，無法開啟"}},
+        {"speed limit past its list",
+         file("limit.KEB", onRampCase("4").replace("\r\n2  \r\n", "\r\n4  \r\n")),
+         {"檔案格式錯誤，無法開啟"}},
+        {"design digit before its list",
+         file("digit.KEB", offRampCase("4").replace("\r\n1  \r\n", "\r\n-1  \r\n")),
+         {"檔案格式錯誤，無法開啟"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -314,6 +314,8 @@ TEST_F(ProjectFileTest, AFileThatIsNoCaseOpensNothingAndIsNoRecentProject) {
         {"wrong kind", with(0, "2")},
         {"one token short", good.mid(0, 42).join("\r\n")},
         {"a letter in a combo index", with(41, "O")},
+        {"a design letter before its list", with(40, "-1")},
+        {"a speed limit past its list", with(42, "4")},
         {"a decimal comma", with(14, "0,9")},
         {"a bad date", with(4, "2011/2/29")},
         {"empty", ""},
