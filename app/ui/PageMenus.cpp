@@ -9,7 +9,7 @@ using platform::PageMenuItem;
 
 namespace {
 
-// The words of the frame's menus where they name the same command.
+// Copy in the words of the frame's Edit menu, then select all.
 std::vector<PageMenuItem> selectionItems() {
     return {{PageAction::Copy, forEdition<MainFormTexts>().EditCopyItem.caption},
             {PageAction::SelectAll, forEdition<PageMenuTexts>().selectAll}};
