@@ -1,38 +1,25 @@
 // Time from an accepted input to the report page finished loading in the window's browser control:
 // in the on-ramp window a typed flow and Enter, in the off-ramp window typed flows and the
 // calculate button. Run under a display (xvfb-run -a bin/tessaro_page_bench); prints milliseconds.
+#include "BenchEnvironment.h"
 #include "app/ui/Main.h"
 #include "offramp/ui/ChildForm1.h"
 #include "onramp/ui/ChildForm.h"
 #include "platform/Browser.h"
-#include "platform/Display.h"
 #include "platform/Edit.h"
-#include "support/RecordingMessages.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-class FixedDisplay : public platform::DisplayService {
-public:
-    std::optional<platform::DisplayMode> current() override {
-        return platform::DisplayMode{1024, 768};
-    }
-    void change(int, int) override {}
-};
 
 // Prepares run i and gives the action the clock starts with.
 using Prepare = std::function<std::function<void()>(AnalysisWindow&, int)>;
@@ -67,22 +54,9 @@ bool timeToPage(TMainForm& frame, AnalysisWindow* window, const char* name,
 } // namespace
 
 int main(int argc, char** argv) {
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", (home.path() + "/cache").toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", (home.path() + "/run").toLocal8Bit());
-    QDir(home.path()).mkpath("work");
-    for (const QString& name : QDir(TESSARO_DATA_DIR).entryList(QDir::Files))
-        QFile::copy(QString(TESSARO_DATA_DIR "/") + name, home.path() + "/work/" + name);
-    QDir::setCurrent(home.path() + "/work");
-
+    BenchEnvironment environment;
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    FixedDisplay display;
-    platform::setDisplay(&display);
-    platform::ScopedRecordingMessages messages;
 
     TMainForm frame;
     frame.show();
