@@ -399,6 +399,37 @@ void TMainForm::resetDocumentCommandsWhenLast() {
         disableDocumentCommands();
 }
 
+void TMainForm::setSaveUndoEnabled(bool on) {
+    FileSaveItem->setEnabled(on);
+    sbtn_save->setEnabled(on);
+    EditUndoItem->setEnabled(on);
+    sbtn_undo->setEnabled(on);
+}
+
+void TMainForm::setCopyCutEnabled(bool on) {
+    EditCopyItem->setEnabled(on);
+    EditCutItem->setEnabled(on);
+    sbtn_copy->setEnabled(on);
+    sbtn_cut->setEnabled(on);
+}
+
+void TMainForm::analysisWindowClosing() {
+    --open_child_count;
+    resetDocumentCommandsWhenLast();
+}
+
+void TMainForm::browserWindowClosing() {
+    resetDocumentCommandsWhenLast();
+    --browser_count;
+    --open_child_count;
+    if (browser_count == 0)
+        hideBrowserControls();
+}
+
+bool TMainForm::makesNewCase(int kind) const {
+    return is_opening == 0 && ana_type == kind;
+}
+
 void TMainForm::enableDocumentCommands(bool withPreview) {
     for (QAction* action : {FileSaveItem, FileSaveAsItem, FileClose, FilePreview, FilePrintItem,
                             EditMenu->menuAction(), WindowMenu->menuAction()}) {
