@@ -9,6 +9,7 @@
 #include "app/ui/FormControls.h"
 #include "app/ui/Graph.h"
 #include "app/ui/Main.h"
+#include "app/ui/PageMenus.h"
 #include "forms/AnalysisWindowTexts.h"
 #include "forms/BoxCaptions.h"
 #include "forms/MessageTexts.h"
@@ -254,6 +255,7 @@ void AnalysisWindow::buildReportArea(int upperHeight) {
     CppWeb = new platform::Browser(split_main);
     CppWeb->setObjectName("CppWeb");
     CppWeb->setUserStyle(report::kReportUserStyle);
+    CppWeb->setPageMenu(reportPageMenu());
     split_main->setStretchFactor(0, 0);
     split_main->setStretchFactor(1, 1);
     split_main->setSizes({upperHeight, 300});
