@@ -23,6 +23,7 @@
 #include "platform/LineChart.h"
 #include "platform/Messages.h"
 #include "platform/PageControl.h"
+#include "platform/PushButton.h"
 #include "platform/Shell.h"
 #include "platform/StatusPanel.h"
 
@@ -157,7 +158,7 @@ void AnalysisWindow::buildCaseArea(QWidget* upper, int dataWidth) {
     sbox_data->setFocusPolicy(Qt::StrongFocus);
     buildCaseTitle(dataWidth);
     buildSiteDescriptionPanel(dataWidth);
-    btn_com = new QPushButton(forEdition<AnalysisWindowTexts>().btn_com, dataArea);
+    btn_com = new platform::PushButton(forEdition<AnalysisWindowTexts>().btn_com, dataArea);
     btn_com->setObjectName("btn_com");
     btn_com->setEnabled(false);
     connect(btn_com, &QPushButton::clicked, this,
