@@ -8,12 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QMenu>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QVBoxLayout>
+#include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -124,6 +126,12 @@ Browser::Browser(QWidget* parent) : QWidget(parent) {
         address_ = url;
         emit addressChanged(url);
     });
+    // Emitted only while a page menu of the caller's is set.
+    connect(view_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu* menu = createPageMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(view_->mapToGlobal(at));
+    });
 }
 
 // A report may still be loading when its window goes. The page is stopped and taken down first,
@@ -186,6 +194,72 @@ void Browser::refresh() {
 void Browser::goHome() {
     if (!home_.isEmpty())
         load(home_);
+}
+
+void Browser::setPageMenu(PageMenu menu) {
+    pageMenu_ = std::move(menu);
+    if (view_)
+        view_->setContextMenuPolicy(pageMenu_.empty() ? Qt::DefaultContextMenu
+                                                      : Qt::CustomContextMenu);
+}
+
+QMenu* Browser::createPageMenu() {
+    auto* menu = new QMenu(this);
+    for (const std::vector<PageMenuItem>& group : pageMenu_) {
+        if (!menu->isEmpty())
+            menu->addSeparator();
+        for (const PageMenuItem& item : group) {
+            QAction* action = menu->addAction(item.text);
+            action->setEnabled(canRun(item.action));
+            connect(action, &QAction::triggered, this, [this, a = item.action] { run(a); });
+        }
+    }
+    return menu;
+}
+
+bool Browser::canRun(PageAction action) const {
+    switch (action) {
+    case PageAction::Back:
+        return view_ && view_->history()->canGoBack();
+    case PageAction::Forward:
+        return view_ && view_->history()->canGoForward();
+    case PageAction::Copy:
+        return view_ && view_->hasSelection();
+    case PageAction::SelectAll:
+    case PageAction::Print:
+    case PageAction::PrintPreview:
+    case PageAction::SaveAs:
+        break;
+    }
+    return true;
+}
+
+void Browser::run(PageAction action) {
+    switch (action) {
+    case PageAction::Back:
+        goBack();
+        break;
+    case PageAction::Forward:
+        goForward();
+        break;
+    case PageAction::Copy:
+        if (view_)
+            view_->triggerPageAction(QWebEnginePage::Copy);
+        break;
+    case PageAction::SelectAll:
+        if (view_)
+            view_->triggerPageAction(QWebEnginePage::SelectAll);
+        break;
+    case PageAction::Print:
+        execCommand(BrowserCommand::Print);
+        break;
+    case PageAction::PrintPreview:
+        execCommand(BrowserCommand::PrintPreview);
+        break;
+    case PageAction::SaveAs:
+        execCommand(BrowserCommand::SaveAs);
+        break;
+    }
 }
 
 void Browser::setUserStyle(const QString& css) {

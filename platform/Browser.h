@@ -5,7 +5,9 @@
 #include <QUrl>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
+class QMenu;
 class QWebEnginePage;
 class QWebEngineView;
 
@@ -22,6 +24,17 @@ struct SaveAsOffer {
     // Makes the saved bytes from the page's; the page's own bytes when empty.
     std::function<QByteArray(const QByteArray&)> copy;
 };
+
+// What an item of the page's own menu (right button, menu key) does: a step in the page's
+// history, a copy of the selection, a selection of the whole page, or a command of the browser.
+enum class PageAction { Back, Forward, Copy, SelectAll, Print, PrintPreview, SaveAs };
+
+struct PageMenuItem {
+    PageAction action;
+    QString text;
+};
+// The items in groups, with a line between two groups.
+using PageMenu = std::vector<std::vector<PageMenuItem>>;
 
 class Browser : public QWidget {
     Q_OBJECT
@@ -57,6 +70,13 @@ public:
     // Runs the command through browserCommands().
     void execCommand(BrowserCommand command);
 
+    // The page's own menu from now on, in place of the engine's, whose items name commands the
+    // caller may not want and are in the engine's language. An empty menu gives the engine's back.
+    void setPageMenu(PageMenu menu);
+    // The menu as it opens now, its items that cannot act disabled (back with no page before,
+    // copy with nothing selected). A child of the control; the caller deletes it.
+    QMenu* createPageMenu();
+
     // Widget tests run without the engine (it needs a display with OpenGL); the control then
     // keeps its address and shows nothing. Takes effect for controls created afterwards.
     static void setEngineEnabled(bool enabled);
@@ -73,8 +93,11 @@ private:
     void print();
     void printPreview();
     void saveAs();
+    bool canRun(PageAction action) const;
+    void run(PageAction action);
 
     QWebEngineView* view_ = nullptr;
+    PageMenu pageMenu_;
     QUrl address_;
     QUrl home_;
     std::function<SaveAsOffer()> saveAsOffer_;

@@ -53,21 +53,21 @@ void askToActivate(const QString& socketPath) {
 
 } // namespace
 
-QString singleInstanceFolder() {
+QString singleInstanceFolder(const QString& folderName) {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     QString folder;
     if (QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir()) {
-        folder = runtime + "/tessaro";
+        folder = runtime + '/' + folderName;
         ::mkdir(QFile::encodeName(folder).constData(), 0700);
     } else {
-        folder = userCacheFolder() + "/tessaro-run";
+        folder = userCacheFolder() + '/' + folderName + "-run";
         makePrivatePath(folder);
     }
     return folder;
 }
 
-SingleInstance::SingleInstance(const QString& title, QObject* parent)
-    : QObject(parent), title_(title) {}
+SingleInstance::SingleInstance(const QString& folderName, const QString& title, QObject* parent)
+    : QObject(parent), folderName_(folderName), title_(title) {}
 
 SingleInstance::~SingleInstance() {
     // The socket file goes before the lock so that a new first copy never finds ours.
@@ -78,7 +78,7 @@ SingleInstance::~SingleInstance() {
 }
 
 bool SingleInstance::claim() {
-    const QString folder = singleInstanceFolder();
+    const QString folder = singleInstanceFolder(folderName_);
     const int folderFd = openPrivateFolder(folder);
     if (folderFd < 0)
         return true;

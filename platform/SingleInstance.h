@@ -1,6 +1,7 @@
 #pragma once
 // One running copy per title. The first copy holds an atomic lock and listens on a local socket in
-// a folder only the user can open; a second copy asks it through that socket to come to the front.
+// a folder only the user can open, named by the program; a second copy asks it through that socket
+// to come to the front.
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -12,7 +13,8 @@ namespace platform {
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    explicit SingleInstance(const QString& title, QObject* parent = nullptr);
+    // folderName names the program's private folder (see singleInstanceFolder).
+    SingleInstance(const QString& folderName, const QString& title, QObject* parent = nullptr);
     ~SingleInstance() override;
 
     // Takes the lock for the title. Returns false when another copy holds it; that copy has then
@@ -27,12 +29,14 @@ signals:
 private:
     void listen(const QString& socketPath);
 
+    QString folderName_;
     QString title_;
     int lockFd_ = -1;
     QLocalServer* server_ = nullptr;
 };
 
-// The private folder that holds the locks and sockets (created with mode 0700 when missing).
-QString singleInstanceFolder();
+// The private folder that holds the program's locks and sockets (created with mode 0700 when
+// missing): folderName in the runtime folder, else folderName + "-run" in the user's cache folder.
+QString singleInstanceFolder(const QString& folderName);
 
 } // namespace platform

@@ -29,6 +29,10 @@ struct PathTable {
     void fillSmallLogo();
 };
 
+// The name of the private folder of the single-instance guard, shared by both editions (each guards
+// its own title in it).
+inline const QString kInstanceFolderName = QStringLiteral("tessaro");
+
 // The user's application-data folder (not created), "/PELQ/", then the relative name.
 QString appDataPath(const QString& relativeName);
 

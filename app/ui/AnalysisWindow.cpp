@@ -6,9 +6,11 @@
 #include "app/core/ProjectFile.h"
 #include "app/core/ReportPieces.h"
 #include "app/ui/AboutForm.h"
+#include "app/ui/ChildFrame.h"
 #include "app/ui/FormControls.h"
 #include "app/ui/Graph.h"
-#include "app/ui/Main.h"
+#include "app/ui/InputProtocol.h"
+#include "app/ui/PageMenus.h"
 #include "forms/AnalysisWindowTexts.h"
 #include "forms/BoxCaptions.h"
 #include "forms/MessageTexts.h"
@@ -21,6 +23,7 @@
 #include "platform/LineChart.h"
 #include "platform/Messages.h"
 #include "platform/PageControl.h"
+#include "platform/PushButton.h"
 #include "platform/Shell.h"
 #include "platform/StatusPanel.h"
 
@@ -155,7 +158,7 @@ void AnalysisWindow::buildCaseArea(QWidget* upper, int dataWidth) {
     sbox_data->setFocusPolicy(Qt::StrongFocus);
     buildCaseTitle(dataWidth);
     buildSiteDescriptionPanel(dataWidth);
-    btn_com = new QPushButton(forEdition<AnalysisWindowTexts>().btn_com, dataArea);
+    btn_com = new platform::PushButton(forEdition<AnalysisWindowTexts>().btn_com, dataArea);
     btn_com->setObjectName("btn_com");
     btn_com->setEnabled(false);
     connect(btn_com, &QPushButton::clicked, this,
@@ -253,6 +256,7 @@ void AnalysisWindow::buildReportArea(int upperHeight) {
     CppWeb = new platform::Browser(split_main);
     CppWeb->setObjectName("CppWeb");
     CppWeb->setUserStyle(report::kReportUserStyle);
+    CppWeb->setPageMenu(reportPageMenu());
     split_main->setStretchFactor(0, 0);
     split_main->setStretchFactor(1, 1);
     split_main->setSizes({upperHeight, 300});
@@ -332,13 +336,68 @@ QWidget* AnalysisWindow::buildLevelTable(bool letters) {
     return page;
 }
 
-void AnalysisWindow::beginFormCreate() {
+void AnalysisWindow::create(Creation creation) {
+    panel_title->setText(creation.designTitle);
+    setSections(std::move(creation.sections));
+    stacking_ = std::move(creation.stacking);
+    FormCreate(creation);
+    protocol = new InputProtocol(*this);
+    attachFields(*protocol);
+}
+
+void AnalysisWindow::FormCreate(const Creation& creation) {
+    ChildFrame& frame = ChildFrame::current();
     help_path = QCoreApplication::applicationDirPath() + "/DUVAK2001HELP.chm";
-    MainForm->enableDocumentCommands(true);
+    frame.enableDocumentCommands(true);
     DateTimePicker->setDate(platform::localNow().date());
     std::fill(std::begin(changed_flags), std::end(changed_flags), 0);
     design_changed = 0;
     dateChanged = 0;
+    report_path = report_.path();
+    report_.write({});
+    if (frame.makesNewCase(Tag))
+        panel_title->setText(creation.newTitle);
+    WriteReport();
+    readDataFiles(frame.paths());
+    for (CreationStep step : creation.afterDataFiles) {
+        switch (step) {
+        case CreationStep::WriteReport:
+            WriteReport();
+            break;
+        case CreationStep::DrawChart:
+            drawFirstChart();
+            break;
+        case CreationStep::ShortcutCombo:
+            BuildShortcutCombo();
+            auto_mode = 1;
+            break;
+        case CreationStep::Calculate:
+            Calculate();
+            break;
+        }
+    }
+}
+
+void AnalysisWindow::calculateThenShow(const std::function<void()>& calculate,
+                                       const std::function<void()>& show) {
+    try {
+        calculate();
+    } catch (...) {
+        show();
+        throw;
+    }
+    show();
+}
+
+void AnalysisWindow::WriteReport() {
+    if (report_.write(reportPage()))
+        CppWeb->navigate(report_path);
+}
+
+bool AnalysisWindow::SaveProjectFile(const QString& path) {
+    ProjectWriter file;
+    writeCase(file);
+    return file.save(path);
 }
 
 std::vector<platform::Edit*> AnalysisWindow::siteEdits() const {
@@ -369,38 +428,23 @@ void AnalysisWindow::showSite(const SiteDescription& site) {
 
 void AnalysisWindow::MarkDirty() {
     dirty = 1;
-    MainForm->FileSaveItem->setEnabled(true);
-    MainForm->sbtn_save->setEnabled(true);
-    MainForm->EditUndoItem->setEnabled(true);
-    MainForm->sbtn_undo->setEnabled(true);
+    ChildFrame::current().setSaveUndoEnabled(true);
 }
 
 void AnalysisWindow::SetCopyCutEnabled(int flag) {
-    const bool on = flag == 1;
-    MainForm->EditCopyItem->setEnabled(on);
-    MainForm->EditCutItem->setEnabled(on);
-    MainForm->sbtn_copy->setEnabled(on);
-    MainForm->sbtn_cut->setEnabled(on);
-}
-
-void AnalysisWindow::ResetFrameCommands() {
-    MainForm->resetDocumentCommandsWhenLast();
+    ChildFrame::current().setCopyCutEnabled(flag == 1);
 }
 
 void AnalysisWindow::FormActivate() {
-    const bool on = dirty == 1;
-    MainForm->FileSaveItem->setEnabled(on);
-    MainForm->sbtn_save->setEnabled(on);
-    MainForm->EditUndoItem->setEnabled(on);
-    MainForm->sbtn_undo->setEnabled(on);
-    MainForm->hideBrowserControls();
+    ChildFrame::current().setSaveUndoEnabled(dirty == 1);
+    ChildFrame::current().hideBrowserControls();
 }
 
 void AnalysisWindow::activated() {
     if (activatedBefore_)
         FormActivate();
     else
-        MainForm->hideBrowserControls();
+        ChildFrame::current().hideBrowserControls();
     activatedBefore_ = true;
 }
 
@@ -491,8 +535,8 @@ void AnalysisWindow::BuildShortcutCombo() {
 }
 
 void AnalysisWindow::ShortcutComboChange(int index) {
-    QWidget* active = MainForm->activeAnalysisWindow();
-    if (!active || static_cast<AnalysisWindow*>(active)->Tag != Tag || index < 0)
+    const AnalysisWindow* active = ChildFrame::current().activeAnalysisWindow();
+    if (!active || active->Tag != Tag || index < 0)
         return;
     std::vector<QWidget*> boxes{panel_basdata};
     for (const Section& section : sections_)
@@ -541,13 +585,13 @@ void AnalysisWindow::closeEvent(QCloseEvent* event) {
             platform::messages().messageBox(prompt, forEdition<MessageTexts>().closeCaption,
                                             platform::Icon::None, platform::Buttons::YesNoCancel);
         if (answer == platform::Answer::Cancel ||
-            (answer == platform::Answer::Yes && (!MainForm->FileSave() || dirty == 1))) {
+            (answer == platform::Answer::Yes &&
+             (!ChildFrame::current().FileSave() || dirty == 1))) {
             event->ignore();
             return;
         }
     }
-    --MainForm->open_child_count;
-    ResetFrameCommands();
+    ChildFrame::current().analysisWindowClosing();
     event->accept();
 }
 
@@ -556,9 +600,23 @@ void AnalysisWindow::FileListBox1DblClick() {
     if (path.isEmpty())
         return;
     if (hasProjectExtension(path))
-        MainForm->OpenProjectFile(path);
+        ChildFrame::current().OpenProjectFile(path);
     else
         platform::openWithDefaultApp(path);
+}
+
+void AnalysisWindow::stackSections(int top) {
+    for (const Stacking& place : stacking_)
+        place.widget->move(place.widget->x(),
+                           place.below ? place.below->y() + place.below->height() + place.gap
+                                       : top);
+}
+
+std::vector<platform::Edit*> AnalysisWindow::savedEdits() const {
+    std::vector<platform::Edit*> edits = siteEdits();
+    for (platform::Edit* edit : requiredEdits())
+        edits.push_back(edit);
+    return edits;
 }
 
 void AnalysisWindow::clearChangeMarks() {

@@ -2,11 +2,14 @@
 // What the on-ramp and off-ramp windows share: the upper area with the shortcut combo, the
 // level-of-service tabs and the chart tab, the case area on the right with the sections each
 // window gives, the report browser below, the mode and help menus with the help, about and
-// sketch windows, and the child side of the frame's command contract.
+// sketch windows, the report file, the steps of a window's creation, saving, and the child side
+// of the frame's command contract.
 #include "app/core/SiteDescription.h"
+#include "app/ui/WindowReportFile.h"
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -20,6 +23,9 @@ class QPushButton;
 class QScrollArea;
 class QSplitter;
 class QStatusBar;
+class InputProtocol;
+class ProjectWriter;
+struct PathTable;
 
 namespace platform {
 class Browser;
@@ -85,16 +91,16 @@ public:
     QAction* HIndex = nullptr;
     QAction* HAbout = nullptr;
     QComboBox* shortcut_combo = nullptr;
-    class InputProtocol* protocol = nullptr;
+    InputProtocol* protocol = nullptr;
 
     // The menus merged into the frame's menu bar while this window is active.
     QList<QMenu*> childMenus() const { return {MMenu, HMenu}; }
 
     virtual void Calculate() = 0;
-    virtual void WriteReport() = 0;
+    // Writes the report page of the case as shown and shows it in the browser.
+    void WriteReport();
     void MarkDirty();
     void SetCopyCutEnabled(int flag);
-    void ResetFrameCommands();
     void FormActivate();
     // Runs FormActivate, except at the window's first activation: a new window keeps the
     // commands that its creation enabled, and only the browser pane goes.
@@ -119,9 +125,35 @@ protected:
         QString comboCaption; // empty: the box's title
     };
 
-    // What every window's creation begins with: the help file's path, the frame's commands
-    // enabled, today's date and no change marked.
-    void beginFormCreate();
+    // What a new window does, in its kind's order, once it has read its data files.
+    enum class CreationStep {
+        WriteReport,
+        DrawChart,
+        ShortcutCombo, // the shortcut combo built, then the automatic mode on
+        Calculate
+    };
+    // Where a section goes when the site description is hidden or shown: below another control
+    // with a gap, or at the top when below is nullptr.
+    struct Stacking {
+        QWidget* widget;
+        QWidget* below;
+        int gap;
+    };
+    // What a window gives its creation once its own controls are built.
+    struct Creation {
+        QString designTitle;
+        QString newTitle; // the title of a case that File > New makes
+        std::vector<Section> sections;
+        std::vector<Stacking> stacking;
+        std::vector<CreationStep> afterDataFiles;
+    };
+    // Ends every window's constructor: the case title, the sections, FormCreate, then the input
+    // protocol with the window's fields.
+    void create(Creation creation);
+    // Runs the calculation, then shows what it computed; a calculation stopped by an error (a
+    // conversion error, say) still shows what it computed before it, and the error goes on.
+    static void calculateThenShow(const std::function<void()>& calculate,
+                                  const std::function<void()>& show);
     // The case title and the site description as the controls show them, and back; showing them
     // marks no change.
     SiteDescription shownSite() const;
@@ -138,13 +170,18 @@ protected:
     void setSections(std::vector<Section> sections);
     // The combo: the site description, the sections, then the top of the area.
     void BuildShortcutCombo();
-    // Places the sections, and whatever stands between them, below top; each window stacks its
-    // own sections when the site description is hidden or shown.
-    virtual void stackSections(int top) = 0;
     // The edits whose modified mark counts as a change for the close prompt, in test order.
     virtual std::vector<platform::Edit*> promptedEdits() const = 0;
-    // The edits that a save or an open leaves unmodified.
-    virtual std::vector<platform::Edit*> savedEdits() const = 0;
+    // The kind's data files read into the window.
+    virtual void readDataFiles(const PathTable& paths) = 0;
+    // The chart as a new window shows it.
+    virtual void drawFirstChart() = 0;
+    // The report page of the case as shown.
+    virtual QByteArray reportPage() const = 0;
+    // The case as shown, in the kind's project-file layout.
+    virtual void writeCase(ProjectWriter& file) const = 0;
+    // The window's fields described to its input protocol.
+    virtual void attachFields(InputProtocol& protocol) = 0;
 
 public:
     // The input edits in the order the frame's editing commands visit them.
@@ -152,7 +189,7 @@ public:
     // The inputs a save requires, in the order they are tested.
     virtual std::vector<platform::Edit*> requiredEdits() const = 0;
     // Writes the case in the window's project-file layout; false when it could not be written.
-    virtual bool SaveProjectFile(const QString& path) = 0;
+    bool SaveProjectFile(const QString& path);
     // After a save or an open: the listed edits unmodified and every change flag clear.
     void clearChangeMarks();
 
@@ -161,6 +198,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FormCreate(const Creation& creation);
     QWidget* buildUpperArea();
     QWidget* buildLeftColumn(QWidget* upper);
     QWidget* buildChartTab();
@@ -175,8 +213,14 @@ private:
     // The case area scrolls down to just below its lowest shown control, wherever the window
     // stacked its sections.
     void fitDataArea();
+    // Places the sections, and whatever stands between them, below top.
+    void stackSections(int top);
+    // The edits that a save or an open leaves unmodified: the site and the required inputs.
+    std::vector<platform::Edit*> savedEdits() const;
     bool isChanged() const;
 
     bool activatedBefore_ = false;
     std::vector<Section> sections_;
+    std::vector<Stacking> stacking_;
+    WindowReportFile report_;
 };

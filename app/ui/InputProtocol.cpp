@@ -2,7 +2,7 @@
 
 #include "app/core/Edition.h"
 #include "app/ui/AnalysisWindow.h"
-#include "app/ui/Main.h"
+#include "app/ui/ChildFrame.h"
 #include "forms/MessageTexts.h"
 #include "platform/ConversionError.h"
 #include "platform/Edit.h"
@@ -18,6 +18,7 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QKeyEvent>
+#include <iterator>
 
 namespace {
 
@@ -278,7 +279,7 @@ void InputProtocol::upDownClick(platform::UpDown* upDown) {
         field->beforeEachKey();
     window_.MarkDirty();
     field->edit->setModified(true);
-    if (field->changedFlag >= 0)
+    if (field->changedFlag >= 0 && field->changedFlag < int(std::size(window_.changed_flags)))
         window_.changed_flags[field->changedFlag] = 1;
     if (field->freeUpDown)
         field->edit->setText(platform::formatPlain(
@@ -292,7 +293,7 @@ void InputProtocol::upDownClick(platform::UpDown* upDown) {
 }
 
 void InputProtocol::clipboardState(QLineEdit* edit) {
-    MainForm->setPasteFromClipboard();
+    ChildFrame::current().setPasteFromClipboard();
     window_.SetCopyCutEnabled(edit->selectedText().isEmpty() ? 0 : 1);
 }
 

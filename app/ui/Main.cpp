@@ -370,7 +370,7 @@ void TMainForm::offerDisplayMode() {
 }
 
 bool TMainForm::guardSingleInstance() {
-    instanceGuard_ = std::make_unique<platform::SingleInstance>(windowTitle());
+    instanceGuard_ = std::make_unique<platform::SingleInstance>(kInstanceFolderName, windowTitle());
     connect(instanceGuard_.get(), &platform::SingleInstance::activationRequested, this,
             &TMainForm::bringToFront);
     return instanceGuard_->claim();
@@ -397,6 +397,37 @@ void TMainForm::disableDocumentCommands() {
 void TMainForm::resetDocumentCommandsWhenLast() {
     if (MDIChildCount() <= 1)
         disableDocumentCommands();
+}
+
+void TMainForm::setSaveUndoEnabled(bool on) {
+    FileSaveItem->setEnabled(on);
+    sbtn_save->setEnabled(on);
+    EditUndoItem->setEnabled(on);
+    sbtn_undo->setEnabled(on);
+}
+
+void TMainForm::setCopyCutEnabled(bool on) {
+    EditCopyItem->setEnabled(on);
+    EditCutItem->setEnabled(on);
+    sbtn_copy->setEnabled(on);
+    sbtn_cut->setEnabled(on);
+}
+
+void TMainForm::analysisWindowClosing() {
+    --open_child_count;
+    resetDocumentCommandsWhenLast();
+}
+
+void TMainForm::browserWindowClosing() {
+    resetDocumentCommandsWhenLast();
+    --browser_count;
+    --open_child_count;
+    if (browser_count == 0)
+        hideBrowserControls();
+}
+
+bool TMainForm::makesNewCase(int kind) const {
+    return is_opening == 0 && ana_type == kind;
 }
 
 void TMainForm::enableDocumentCommands(bool withPreview) {

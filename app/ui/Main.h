@@ -1,8 +1,9 @@
 #pragma once
 // The frame window: parent of every analysis and file-browser window, owner of the start-up data
-// (path table, recent list, counters) that the other windows read through MainForm.
+// (path table, recent list, counters). Its child windows reach it only as their ChildFrame.
 #include "app/core/PathTable.h"
 #include "app/core/RecentList.h"
+#include "app/ui/ChildFrame.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -23,7 +24,7 @@ class SingleInstance;
 enum class BrowserCommand;
 } // namespace platform
 
-class TMainForm : public QMainWindow, public PathTable {
+class TMainForm : public QMainWindow, public PathTable, public ChildFrame {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* parent = nullptr);
@@ -104,26 +105,27 @@ public:
     void disableDocumentCommands();
     // The same when the closing child (still counted) is the last one.
     void resetDocumentCommandsWhenLast();
-    // Enables and shows the document commands for a new child, the preview with them or not.
-    void enableDocumentCommands(bool withPreview);
-    // Paste follows whether the clipboard holds text.
-    void setPasteFromClipboard();
+    void enableDocumentCommands(bool withPreview) override;
+    void setSaveUndoEnabled(bool on) override;
+    void setCopyCutEnabled(bool on) override;
+    void setPasteFromClipboard() override;
     // Disables and hides the file browser's controls in the tool bar.
-    void hideBrowserControls();
+    void hideBrowserControls() override;
     // Enables and shows them, while a file-browser window is the active child.
-    void showBrowserControls();
+    void showBrowserControls() override;
+    void analysisWindowClosing() override;
+    void browserWindowClosing() override;
+    const PathTable& paths() const override { return *this; }
+    bool makesNewCase(int kind) const override;
     // The active child's window when it is a file-browser window, else nullptr.
     class TWebshow* activeBrowserWindow() const;
-    // The active child's window when it is an analysis window, else nullptr.
-    class AnalysisWindow* activeAnalysisWindow() const;
+    class AnalysisWindow* activeAnalysisWindow() const override;
     // Adds an analysis window as a child, shown maximised, with its menus merged while active.
     void addAnalysisWindow(class AnalysisWindow* window);
 
-    // Saves the active analysis window's case; true when it was saved.
-    bool FileSave();
+    bool FileSave() override;
     void FileSaveAs();
-    // Opens a project file in a new analysis window; false when the file could not be read.
-    bool OpenProjectFile(const QString& path);
+    bool OpenProjectFile(const QString& path) override;
     void FileOpen();
     // Adds a path to the recent list; a new path re-sorts the list and rebuilds the menu items.
     void AddRecentProject(const QString& path);

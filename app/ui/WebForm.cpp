@@ -1,6 +1,6 @@
 #include "app/ui/WebForm.h"
 
-#include "app/ui/Main.h"
+#include "app/ui/ChildFrame.h"
 #include "platform/Browser.h"
 
 #include <QCloseEvent>
@@ -25,20 +25,16 @@ TWebshow::TWebshow(QWidget* parent) : QWidget(parent) {
 
 void TWebshow::FormCreate() {
     // The browser leaves the preview as it is.
-    MainForm->enableDocumentCommands(false);
+    ChildFrame::current().enableDocumentCommands(false);
     CWebbrow->navigateTo(kStartFolder);
     setWindowTitle(kStartFolder);
 }
 
 void TWebshow::FormActivate() {
-    MainForm->showBrowserControls();
+    ChildFrame::current().showBrowserControls();
 }
 
 void TWebshow::closeEvent(QCloseEvent* event) {
-    MainForm->resetDocumentCommandsWhenLast();
-    --MainForm->browser_count;
-    --MainForm->open_child_count;
-    if (MainForm->browser_count == 0)
-        MainForm->hideBrowserControls();
+    ChildFrame::current().browserWindowClosing();
     event->accept();
 }

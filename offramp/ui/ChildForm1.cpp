@@ -2,13 +2,11 @@
 
 #include "app/core/Edition.h"
 #include "app/core/FlowSpeedCurve.h"
-#include "app/core/ProjectFile.h"
+#include "app/core/PathTable.h"
 #include "app/ui/AnalysisWindowFactory.h"
+#include "app/ui/ChildFrame.h"
 #include "app/ui/FormControls.h"
-#include "app/ui/InputProtocol.h"
-#include "app/ui/Main.h"
 #include "app/ui/SpeedTableLoader.h"
-#include "app/ui/WindowReportFile.h"
 #include "forms/BoxCaptions.h"
 #include "forms/ChildForm1Texts.h"
 #include "offramp/core/DivergeComputation.h"
@@ -68,14 +66,12 @@ struct TChiForm1::State {
     DivergeSpeedTables tables;
     FlowSpeedCurve pflow;
     LaneFlowSpeedCurves nflow;
-    WindowReportFile report;
 };
 
 TChiForm1::TChiForm1(QWidget* parent)
     : AnalysisWindow(kOffRampKind, kUpperHeight, kDataWidth, parent),
       state_(std::make_unique<State>()) {
     setObjectName("ChiForm1");
-    panel_title->setText(texts().designTitle);
     buildGeometry();
     buildParameters();
     buildFlowData();
@@ -83,14 +79,24 @@ TChiForm1::TChiForm1(QWidget* parent)
     btn_com->setGeometry(365, 501, 340, 25);
     buildResults();
     positionUpDowns(newCase());
-    setSections({{gbox_geo, {}},
-                 {gbox_para, {}},
-                 {gbox_flowdata, {}},
-                 {gbox_lev, boxes().designLevel},
-                 {gbox_result, {}}});
-    FormCreate();
-    protocol = new InputProtocol(*this);
-    attachOffRampFields(*this, *protocol);
+    enableManualFlows();
+    // Geometry and flows side by side, the parameters under the geometry, the design level and
+    // the calculate button under the flows, then the results.
+    create({.designTitle = texts().designTitle,
+            .newTitle = texts().newTitle,
+            .sections = {{gbox_geo, {}},
+                         {gbox_para, {}},
+                         {gbox_flowdata, {}},
+                         {gbox_lev, boxes().designLevel},
+                         {gbox_result, {}}},
+            .stacking = {{gbox_geo, nullptr, 0},
+                         {gbox_flowdata, nullptr, 0},
+                         {gbox_para, gbox_geo, 10},
+                         {gbox_lev, gbox_flowdata, 2},
+                         {btn_com, gbox_lev, 5},
+                         {gbox_result, btn_com, 5}},
+            .afterDataFiles = {CreationStep::Calculate, CreationStep::DrawChart,
+                               CreationStep::WriteReport, CreationStep::ShortcutCombo}});
 }
 
 TChiForm1::~TChiForm1() = default;
@@ -292,24 +298,20 @@ std::vector<platform::Edit*> TChiForm1::promptedEdits() const {
     return editingEdits();
 }
 
-void TChiForm1::FormCreate() {
-    beginFormCreate();
-    enableManualFlows();
-    report_path = state_->report.path();
-    state_->report.write({});
-    if (MainForm->is_opening == 0 && MainForm->ana_type == kOffRampKind)
-        panel_title->setText(texts().newTitle);
-    WriteReport();
-    state_->pflow = readFlowSpeedCurve(MainForm->pflow_path);
-    state_->nflow = readLaneFlowSpeedCurves(MainForm->nflow_path);
-    state_->tables.avs1 = LoadSpeedTable(MainForm->avs1_path, offRampKind());
-    state_->tables.avs2 = LoadSpeedTable(MainForm->avs2_path, offRampKind());
-    state_->tables.avs3 = LoadSpeedTable(MainForm->avs3_path, offRampKind());
-    Calculate();
+void TChiForm1::readDataFiles(const PathTable& paths) {
+    state_->pflow = readFlowSpeedCurve(paths.pflow_path);
+    state_->nflow = readLaneFlowSpeedCurves(paths.nflow_path);
+    state_->tables.avs1 = LoadSpeedTable(paths.avs1_path, offRampKind());
+    state_->tables.avs2 = LoadSpeedTable(paths.avs2_path, offRampKind());
+    state_->tables.avs3 = LoadSpeedTable(paths.avs3_path, offRampKind());
+}
+
+void TChiForm1::drawFirstChart() {
     DrawFlowSpeedChart(0, 0);
-    WriteReport();
-    BuildShortcutCombo();
-    auto_mode = 1;
+}
+
+void TChiForm1::attachFields(InputProtocol& protocol) {
+    attachOffRampFields(*this, protocol);
 }
 
 void TChiForm1::enableManualFlows() {
@@ -328,22 +330,15 @@ void TChiForm1::resetFlowCheckColours() {
 void TChiForm1::Calculate() {
     resetFlowCheckColours();
     DivergeResults computed;
-    // Labels computed before a conversion error keep their new captions, as the error stops the
-    // calculation only where it happened.
-    try {
-        calculateDiverge(divergeInputsOf(shownCase()), state_->tables, computed);
-    } catch (...) {
-        showComputed(computed);
-        throw;
-    }
-    showComputed(computed);
+    calculateThenShow(
+        [&] { calculateDiverge(divergeInputsOf(shownCase()), state_->tables, computed); },
+        [&] { showComputed(computed); });
 }
 
-void TChiForm1::WriteReport() {
-    const OffRampReportTexts texts = offRampReportTexts(
-        shownCase(), shownResults(), edition(), MainForm->logo_path, MainForm->small_logo_path);
-    if (state_->report.write(offRampReport(texts)))
-        CppWeb->navigate(report_path);
+QByteArray TChiForm1::reportPage() const {
+    const PathTable& paths = ChildFrame::current().paths();
+    return offRampReport(offRampReportTexts(shownCase(), shownResults(), edition(), paths.logo_path,
+                                            paths.small_logo_path));
 }
 
 void TChiForm1::DrawFlowSpeedChart(float q1, float qN) {
@@ -352,18 +347,7 @@ void TChiForm1::DrawFlowSpeedChart(float q1, float qN) {
 }
 
 void TChiForm1::btn_graphClick() {
-    showSketch(texts().sketchTitle, MainForm->diverge_bmp_path);
-}
-
-// Geometry and flows side by side, the parameters under the geometry, the design level and the
-// calculate button under the flows, then the results.
-void TChiForm1::stackSections(int top) {
-    gbox_geo->move(gbox_geo->x(), top);
-    gbox_flowdata->move(gbox_flowdata->x(), gbox_geo->y());
-    gbox_para->move(gbox_para->x(), gbox_geo->y() + gbox_geo->height() + 10);
-    gbox_lev->move(gbox_lev->x(), gbox_flowdata->y() + gbox_flowdata->height() + 2);
-    btn_com->move(btn_com->x(), gbox_lev->y() + gbox_lev->height() + 5);
-    gbox_result->move(gbox_result->x(), btn_com->y() + btn_com->height() + 5);
+    showSketch(texts().sketchTitle, ChildFrame::current().paths().diverge_bmp_path);
 }
 
 void registerOffRampWindow() {

@@ -117,30 +117,27 @@ public:
     void resetFlowCheckColours();
 
     void Calculate() override;
-    void WriteReport() override;
     // The chart with its markers at the equivalent flows of lane 1 and the innermost lane; -1 for
     // a flow that is not available.
     void DrawFlowSpeedChart(float q1, float qN);
     void btn_graphClick();
 
-protected:
-    std::vector<platform::Edit*> promptedEdits() const override;
-    std::vector<platform::Edit*> savedEdits() const override;
-
-public:
     std::vector<platform::Edit*> editingEdits() const override;
     std::vector<platform::Edit*> requiredEdits() const override;
-    bool SaveProjectFile(const QString& path) override;
 
 protected:
-    void stackSections(int top) override;
+    std::vector<platform::Edit*> promptedEdits() const override;
+    void readDataFiles(const PathTable& paths) override;
+    void drawFirstChart() override;
+    QByteArray reportPage() const override;
+    void writeCase(ProjectWriter& file) const override;
+    void attachFields(InputProtocol& protocol) override;
 
 private:
     // The up-downs at the positions the case's texts give.
     void positionUpDowns(const OffRampCase& c);
     // What the calculation leaves chk_revise and the manual lane flows.
     void takeReviseControls(ReviseControls revise);
-    void FormCreate();
     void buildGeometry();
     void buildParameters();
     void buildFlowData();

@@ -16,14 +16,6 @@ std::vector<platform::Edit*> TChiForm1::requiredEdits() const {
             edt_Ld,     edt_ravalue, edt_reviseq1, edt_reviseqN};
 }
 
-// The manual lane flows included, as the close prompt counts them.
-std::vector<platform::Edit*> TChiForm1::savedEdits() const {
-    std::vector<platform::Edit*> edits = siteEdits();
-    for (platform::Edit* edit : requiredEdits())
-        edits.push_back(edit);
-    return edits;
-}
-
 namespace {
 
 // In the project file's order.
@@ -101,10 +93,8 @@ void TChiForm1::positionUpDowns(const OffRampCase& c) {
     controlsOf(*this).positionUpDowns(c);
 }
 
-bool TChiForm1::SaveProjectFile(const QString& path) {
-    ProjectWriter file;
+void TChiForm1::writeCase(ProjectWriter& file) const {
     writeOffRampCase(file, shownCase(), shownResults());
-    return file.save(path);
 }
 
 void TChiForm1::showComputed(const DivergeResults& computed) {

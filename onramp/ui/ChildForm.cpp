@@ -2,20 +2,18 @@
 
 #include "app/core/Edition.h"
 #include "app/core/EditionProfile.h"
-#include "app/core/ProjectFile.h"
+#include "app/core/PathTable.h"
 #include "app/ui/AnalysisWindowFactory.h"
+#include "app/ui/ChildFrame.h"
 #include "app/ui/FormControls.h"
-#include "app/ui/InputProtocol.h"
-#include "app/ui/Main.h"
 #include "app/ui/SpeedTableLoader.h"
-#include "app/ui/WindowReportFile.h"
 #include "forms/BoxCaptions.h"
 #include "forms/ChildFormTexts.h"
 #include "onramp/core/MergeComputation.h"
 #include "onramp/core/OnRampKind.h"
 #include "onramp/core/OnRampProjectLayout.h"
 #include "onramp/core/OnRampReport.h"
-#include "onramp/ui/FlowSpeedChart.h"
+#include "onramp/ui/OnRampChart.h"
 #include "onramp/ui/OnRampFields.h"
 #include "platform/Browser.h"
 #include "platform/Edit.h"
@@ -49,14 +47,12 @@ const BoxCaptions& boxes() {
 struct TChiForm::State {
     SpeedTable speed_table;
     FlowSpeedCurve pflow;
-    WindowReportFile report;
 };
 
 TChiForm::TChiForm(QWidget* parent)
     : AnalysisWindow(kOnRampKind, kUpperHeight, kDataWidth, parent),
       state_(std::make_unique<State>()) {
     setObjectName("ChiForm");
-    panel_title->setText(texts().designTitle);
     buildGeometry();
     buildFlowData();
     buildDesignLevel({8, 424, 350, 63});
@@ -64,14 +60,23 @@ TChiForm::TChiForm(QWidget* parent)
     buildResults();
     positionUpDowns(OnRampCase::newCase());
     btn_com->setGeometry(365, 630, 340, 25);
-    setSections({{gbox_geo, {}},
-                 {gbox_lev, boxes().designLevel},
-                 {gbox_flowdata, {}},
-                 {gbox_innerflow, {}},
-                 {gbox_result, {}}});
-    FormCreate();
-    protocol = new InputProtocol(*this);
-    attachOnRampFields(*this, *protocol);
+    // Geometry and flows side by side, the design level under the geometry, the inner lanes
+    // under the flows, then the calculate button and the results.
+    create({.designTitle = texts().designTitle,
+            .newTitle = texts().newTitle,
+            .sections = {{gbox_geo, {}},
+                         {gbox_lev, boxes().designLevel},
+                         {gbox_flowdata, {}},
+                         {gbox_innerflow, {}},
+                         {gbox_result, {}}},
+            .stacking = {{gbox_geo, nullptr, 0},
+                         {gbox_flowdata, nullptr, 0},
+                         {gbox_lev, gbox_geo, 10},
+                         {gbox_innerflow, gbox_flowdata, 6},
+                         {btn_com, gbox_innerflow, 5},
+                         {gbox_result, btn_com, 5}},
+            .afterDataFiles = {CreationStep::WriteReport, CreationStep::DrawChart,
+                               CreationStep::ShortcutCombo, CreationStep::Calculate}});
 }
 
 TChiForm::~TChiForm() = default;
@@ -243,62 +248,40 @@ std::vector<platform::Edit*> TChiForm::promptedEdits() const {
     return edits;
 }
 
-void TChiForm::FormCreate() {
-    beginFormCreate();
-    report_path = state_->report.path();
-    state_->report.write({});
-    if (MainForm->is_opening == 0 && MainForm->ana_type == 0)
-        panel_title->setText(texts().newTitle);
-    WriteReport();
-    state_->pflow = readFlowSpeedCurve(MainForm->pflow_path);
-    state_->speed_table = LoadSpeedTable(MainForm->inner_path, onRampKind());
-    WriteReport();
-    FlowSpeedChart::draw(*Chart1, state_->pflow, 0);
-    BuildShortcutCombo();
-    auto_mode = 1;
-    Calculate();
+void TChiForm::readDataFiles(const PathTable& paths) {
+    state_->pflow = readFlowSpeedCurve(paths.pflow_path);
+    state_->speed_table = LoadSpeedTable(paths.inner_path, onRampKind());
+}
+
+void TChiForm::drawFirstChart() {
+    OnRampChart::draw(*Chart1, state_->pflow, 0);
+}
+
+void TChiForm::attachFields(InputProtocol& protocol) {
+    attachOnRampFields(*this, protocol);
 }
 
 void TChiForm::Calculate() {
     MergeResults computed;
-    // Labels computed before a conversion error keep their new captions, as the error stops the
-    // calculation only where it happened.
-    auto apply = [&] {
-        OnRampResults shown = shownResults();
-        takeMergeResults(computed, shown);
-        showResults(shown);
-        if (computed.chartFlow)
-            FlowSpeedChart::draw(*Chart1, state_->pflow, *computed.chartFlow);
-    };
-    try {
-        calculateMerge(mergeInputsOf(shownCase()), state_->speed_table, computed);
-    } catch (...) {
-        apply();
-        throw;
-    }
-    apply();
+    calculateThenShow(
+        [&] { calculateMerge(mergeInputsOf(shownCase()), state_->speed_table, computed); },
+        [&] {
+            OnRampResults shown = shownResults();
+            takeMergeResults(computed, shown);
+            showResults(shown);
+            if (computed.chartFlow)
+                OnRampChart::draw(*Chart1, state_->pflow, *computed.chartFlow);
+        });
 }
 
-void TChiForm::WriteReport() {
-    const OnRampReportTexts texts = onRampReportTexts(
-        shownCase(), shownResults(), edition(), MainForm->logo_path, MainForm->small_logo_path);
-    if (state_->report.write(onRampReport(texts)))
-        CppWeb->navigate(report_path);
+QByteArray TChiForm::reportPage() const {
+    const PathTable& paths = ChildFrame::current().paths();
+    return onRampReport(onRampReportTexts(shownCase(), shownResults(), edition(), paths.logo_path,
+                                          paths.small_logo_path));
 }
 
 void TChiForm::btn_graphClick() {
-    showSketch(texts().sketchTitle, MainForm->merge_bmp_path);
-}
-
-// Geometry and flows side by side, the design level under the geometry, the inner lanes under the
-// flows, then the calculate button and the results.
-void TChiForm::stackSections(int top) {
-    gbox_geo->move(gbox_geo->x(), top);
-    gbox_flowdata->move(gbox_flowdata->x(), gbox_geo->y());
-    gbox_lev->move(gbox_lev->x(), gbox_geo->y() + gbox_geo->height() + 10);
-    gbox_innerflow->move(gbox_innerflow->x(), gbox_flowdata->y() + gbox_flowdata->height() + 6);
-    btn_com->move(btn_com->x(), gbox_innerflow->y() + gbox_innerflow->height() + 5);
-    gbox_result->move(gbox_result->x(), btn_com->y() + btn_com->height() + 5);
+    showSketch(texts().sketchTitle, ChildFrame::current().paths().merge_bmp_path);
 }
 
 void registerOnRampWindow() {

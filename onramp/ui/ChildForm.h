@@ -22,6 +22,10 @@ public:
     explicit TChiForm(QWidget* parent = nullptr);
     ~TChiForm() override;
 
+    // The entries of changed_flags: the up-downs whose click changes the case while their edit
+    // ends unmodified.
+    enum ChangeFlag { VfPHFChanged, VrPHFChanged, VfpcuChanged };
+
     // Geometry and factors.
     QGroupBox* gbox_geo = nullptr;
     platform::Edit* edt_lannum = nullptr;
@@ -80,26 +84,22 @@ public:
     void showResults(const OnRampResults& results);
 
     void Calculate() override;
-    void WriteReport() override;
     void btn_graphClick();
+
+    std::vector<platform::Edit*> editingEdits() const override;
+    std::vector<platform::Edit*> requiredEdits() const override;
 
 protected:
     std::vector<platform::Edit*> promptedEdits() const override;
-
-    std::vector<platform::Edit*> savedEdits() const override;
-
-public:
-    std::vector<platform::Edit*> editingEdits() const override;
-    std::vector<platform::Edit*> requiredEdits() const override;
-    bool SaveProjectFile(const QString& path) override;
-
-protected:
-    void stackSections(int top) override;
+    void readDataFiles(const PathTable& paths) override;
+    void drawFirstChart() override;
+    QByteArray reportPage() const override;
+    void writeCase(ProjectWriter& file) const override;
+    void attachFields(InputProtocol& protocol) override;
 
 private:
     // The up-downs at the positions the case's texts give.
     void positionUpDowns(const OnRampCase& c);
-    void FormCreate();
     void buildGeometry();
     void buildFlowData();
     void buildInnerFlow();

@@ -12,13 +12,6 @@ std::vector<platform::Edit*> TChiForm::requiredEdits() const {
             edt_vffw,   edt_vffp,   edt_small_percent, edt_heavy_percent, edt_rate};
 }
 
-std::vector<platform::Edit*> TChiForm::savedEdits() const {
-    std::vector<platform::Edit*> edits = siteEdits();
-    for (platform::Edit* edit : requiredEdits())
-        edits.push_back(edit);
-    return edits;
-}
-
 namespace {
 
 // In the project file's order.
@@ -83,8 +76,6 @@ void TChiForm::positionUpDowns(const OnRampCase& c) {
     controlsOf(*this).positionUpDowns(c);
 }
 
-bool TChiForm::SaveProjectFile(const QString& path) {
-    ProjectWriter file;
+void TChiForm::writeCase(ProjectWriter& file) const {
     writeOnRampCase(file, shownCase(), shownResults());
-    return file.save(path);
 }

@@ -121,7 +121,8 @@ void describeFactor(TChiForm& w, InputProtocol& p, bool main) {
     const OnRampFieldTexts& texts = fieldTexts();
     const FieldTexts& own = main ? texts.edt_vfPHF : texts.edt_vrPHF;
 
-    NumericField field = peakHourFactorField(factor, own, upDown, main ? 0 : 1);
+    NumericField field = peakHourFactorField(
+        factor, own, upDown, main ? TChiForm::VfPHFChanged : TChiForm::VrPHFChanged);
     auto writeRate = [=] { rate->setText(peakRateFromFlow(flow->text(), factor->text(), 6)); };
     field.resetCompanions = writeRate;
     field.accept = [=, setPosition = field.accept](bool answeredYes) {
@@ -199,8 +200,8 @@ void attachOnRampFields(TChiForm& w, InputProtocol& p) {
     w.UD_lannum->setToolTip(texts.lanesUpDownHint);
     p.addNumeric(std::move(lanes));
 
-    NumericField pce =
-        tenthsField(w.edt_vfpcu, texts.edt_vfpcu, newCase.edt_vfpcu, 1.0, 10.0, w.UD_vfpcu, 2);
+    NumericField pce = tenthsField(w.edt_vfpcu, texts.edt_vfpcu, newCase.edt_vfpcu, 1.0, 10.0,
+                                   w.UD_vfpcu, TChiForm::VfpcuChanged);
     pce.help = topics().pce;
     p.addNumeric(std::move(pce));
 

@@ -1,6 +1,7 @@
-// Claims the single-instance guard for the title given as its argument and says how it went:
-// "first" or "second"; a first copy then waits for an activation ("activated", exit 0) or gives up
-// after five minutes (exit 1), long after any test stopped waiting for it.
+// Claims the single-instance guard in the folder named by its first argument for the title given as
+// its second and says how it went: "first" or "second"; a first copy then waits for an activation
+// ("activated", exit 0) or gives up after five minutes (exit 1), long after any test stopped
+// waiting for it.
 #include "platform/SingleInstance.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,7 @@ void say(const char* line) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    platform::SingleInstance guard(app.arguments().value(1));
+    platform::SingleInstance guard(app.arguments().value(1), app.arguments().value(2));
     if (!guard.claim()) {
         say("second");
         return 0;

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@ using namespace platform;
 
 namespace {
 
+// The folder name the programs give; the guard itself names none.
+const QString kFolderName = "tessaro";
 const QString kChineseTitle = QString::fromUtf8("ZEB研究院-Tessaro");
 const QString kEnglishTitle = "ZEB-Tessaro";
 
@@ -23,7 +26,7 @@ const QString kEnglishTitle = "ZEB-Tessaro";
 class Probe {
 public:
     explicit Probe(const QString& title) {
-        process_.start(TESSARO_BIN_DIR "/single_instance_probe", {title});
+        process_.start(TESSARO_BIN_DIR "/single_instance_probe", {kFolderName, title});
     }
     ~Probe() {
         process_.kill();
@@ -81,11 +84,12 @@ TEST(SingleInstance, KilledCopyBlocksNoLaterStart) {
     Probe crashed(kChineseTitle);
     ASSERT_EQ(crashed.nextLine(), "first");
     crashed.crash();
-    ASSERT_EQ(entries(singleInstanceFolder()).size(), 2) << "lock file and socket left behind";
+    ASSERT_EQ(entries(singleInstanceFolder(kFolderName)).size(), 2)
+        << "lock file and socket left behind";
 
     Probe next(kChineseTitle);
     ASSERT_EQ(next.nextLine(), "first");
-    SingleInstance here(kChineseTitle);
+    SingleInstance here(kFolderName, kChineseTitle);
     EXPECT_FALSE(here.claim());
     EXPECT_EQ(next.nextLine(), "activated");
 }
@@ -114,7 +118,7 @@ TEST(SingleInstance, FolderOthersCouldTamperWithDisablesTheGuard) {
         const QString elsewhere = sandbox.root() + "/elsewhere";
         c.arrange(folder, elsewhere);
 
-        SingleInstance one(kChineseTitle), other(kChineseTitle);
+        SingleInstance one(kFolderName, kChineseTitle), other(kFolderName, kChineseTitle);
         EXPECT_TRUE(one.claim());
         EXPECT_TRUE(other.claim());
         EXPECT_TRUE(entries(folder).isEmpty());
@@ -141,9 +145,19 @@ TEST(SingleInstance, PrivateFolderFallsBackToTheCacheWithoutAUsableRuntimeFolder
             qputenv("XDG_RUNTIME_DIR", *c.runtime);
         else
             qunsetenv("XDG_RUNTIME_DIR");
-        EXPECT_EQ(singleInstanceFolder(), c.expected);
+        EXPECT_EQ(singleInstanceFolder(kFolderName), c.expected);
         EXPECT_EQ(modeOf(c.expected), 0700);
     }
+}
+
+TEST(SingleInstance, PrivateFolderIsNamedByTheCaller) {
+    Sandbox sandbox;
+    const QString folder = sandbox.runtime() + "/other";
+    SingleInstance guard("other", kChineseTitle);
+    EXPECT_TRUE(guard.claim());
+    EXPECT_EQ(singleInstanceFolder("other"), folder);
+    EXPECT_EQ(entries(folder).size(), 2) << "lock file and socket";
+    EXPECT_FALSE(QFileInfo::exists(sandbox.runtime() + "/tessaro"));
 }
 
 } // namespace

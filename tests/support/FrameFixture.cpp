@@ -36,6 +36,13 @@ void FrameFixture::addWindow(AnalysisWindow* window, const QString& name) {
     window->display_name = name;
 }
 
+void FrameFixture::addAtFrameSize(AnalysisWindow* window, QSize frameSize) {
+    frame_->setWindowState(Qt::WindowNoState);
+    frame_->resize(frameSize);
+    addWindow(window, "RAMP1");
+    waitUntilLaidOut(window, frameSize);
+}
+
 void FrameFixture::waitUntilLaidOut(QWidget* window, QSize frameSize) {
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return frame_->size() == frameSize &&

@@ -32,13 +32,13 @@ protected:
     }
     // The same, maximised in a frame of the given size and laid out.
     template <class Window> Window* openWindowAtFrameSize(QSize size) {
-        frame_->setWindowState(Qt::WindowNoState);
-        frame_->resize(size);
-        Window* window = openWindow<Window>("RAMP1");
-        waitUntilLaidOut(window, size);
+        auto* window = new Window;
+        addAtFrameSize(window, size);
         return window;
     }
     void addWindow(AnalysisWindow* window, const QString& name);
+    // Adds the window as RAMP1, maximised in a frame of the given size, and waits for its layout.
+    void addAtFrameSize(AnalysisWindow* window, QSize frameSize);
     void waitUntilLaidOut(QWidget* window, QSize frameSize);
     // The frame active, with no box or beep recorded yet.
     void activateFrame();

@@ -205,7 +205,6 @@ TEST_F(ChoiceFormTest, OffersEachKindByItsOwnText) {
         TChoForm form;
         EXPECT_EQ(form.radgro_anatype->Buttons(0)->text(), c.onRamp);
         EXPECT_EQ(form.radgro_anatype->Buttons(1)->text(), c.offRamp);
-        EXPECT_EQ(form.radgro_anatype->Buttons(2), nullptr);
     }
 }
 

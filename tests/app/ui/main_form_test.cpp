@@ -174,7 +174,7 @@ TEST_F(MainFormTest, EmptiesTheTemporaryReportFolderAndFindsTheDataFiles) {
 }
 
 TEST_F(MainFormTest, SecondCopyBringsTheFirstToTheFrontAndLeavesItsReportsAlone) {
-    platform::SingleInstance first("ZEB研究院-Tessaro");
+    platform::SingleInstance first(kInstanceFolderName, "ZEB研究院-Tessaro");
     ASSERT_TRUE(first.claim());
     QSignalSpy activated(&first, &platform::SingleInstance::activationRequested);
     sandbox.write("cache/DUVAK Temp/F_temp/101010.htm");

@@ -4,6 +4,7 @@
 #include "platform/ConversionError.h"
 
 #include "support/ReadFault.h"
+#include "support/ScopedEdition.h"
 
 #include <gtest/gtest.h>
 
@@ -82,15 +83,6 @@ TokenReader afterKind(const QByteArray& bytes) {
     return tokens;
 }
 
-class EditionScope {
-public:
-    explicit EditionScope(Edition e) : old_(edition()) { setEdition(e); }
-    ~EditionScope() { setEdition(old_); }
-
-private:
-    Edition old_;
-};
-
 } // namespace
 
 TEST(OffRampProjectLayout, NewCasesOfBothEditions) {
@@ -128,7 +120,7 @@ TEST(OffRampProjectLayout, NewCasesOfBothEditions) {
 }
 
 TEST(OffRampProjectLayout, WritesFortyFourLinesInTheLayoutsOrder) {
-    EditionScope chinese(Edition::Chinese);
+    ScopedEdition chinese(Edition::Chinese);
     const QByteArray expected = "1\r\n"
                                 "T\r\n"
                                 "an\r\n"
@@ -199,7 +191,7 @@ TEST(OffRampProjectLayout, GuardsBlanksAndTheEditionsDate) {
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);
-        EditionScope scope(t.edition);
+        ScopedEdition scope(t.edition);
         OffRampCase c = filledCase();
         OffRampResults r = filledResults();
         t.change(c, r);
@@ -211,7 +203,7 @@ TEST(OffRampProjectLayout, GuardsBlanksAndTheEditionsDate) {
 
 TEST(OffRampProjectLayout, ACaseComesBackAsItWasWritten) {
     for (Edition e : {Edition::Chinese, Edition::English}) {
-        EditionScope scope(e);
+        ScopedEdition scope(e);
         for (OffRampCase c : {OffRampCase::newCase(e), filledCase()}) {
             // A new case's title comes from the window; without one every later token would shift.
             c.panel_title = "T";

@@ -271,59 +271,6 @@ TEST_F(ChildForm1Test, ShortcutComboOffersTheOffRampSectionsAndActsOnlyForItsKin
     EXPECT_TRUE(w->gbox_para->autoFillBackground());
 }
 
-TEST_F(ChildForm1Test, ClosePromptAnswers) {
-    struct Case {
-        const char* change;
-        std::optional<Answer> answer; // no prompt expected when empty
-        bool closes;
-    } cases[] = {
-        {"nothing", std::nullopt, true},
-        {"edt_anaman", Answer::Cancel, false},
-        {"edt_Lv", Answer::No, true},
-        {"edt_anaman", Answer::Yes, false}, // the save dialog is cancelled
-        {"manual flow", Answer::Cancel, false},
-        {"date", Answer::Cancel, false},
-        {"UD_Lv", Answer::Cancel, false},
-        {"manual adjustment ticked", Answer::Cancel, false},
-        {"design", Answer::Cancel, false},
-    };
-    start();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.change);
-        env_.messages.boxes.clear();
-        env_.messages.beeps.clear();
-        TChiForm1* w = open("RAMP1");
-        const QString change = c.change;
-        if (change == "manual flow") {
-            w->chk_revise->setChecked(true);
-            w->enableManualFlows();
-            w->clearChangeMarks();
-            w->edt_reviseq1->setFocus();
-            QTest::keyClick(w->edt_reviseq1, Qt::Key_5);
-        } else if (change == "date") {
-            // As the field behaviours install the date picker.
-            w->protocol->addDatePicker(w->DateTimePicker, 0);
-            w->DateTimePicker->setDate(kNow.date().addDays(1));
-        } else if (change == "UD_Lv") {
-            w->changed_flags[TChiForm1::LvChanged] = 1;
-        } else if (change == "manual adjustment ticked") {
-            w->changed_flags[TChiForm1::ReviseChanged] = 1;
-        } else if (change == "design") {
-            w->design_changed = 1;
-        } else if (change != "nothing") {
-            platform::Edit* edit = w->findChild<platform::Edit*>(change);
-            edit->setFocus();
-            QTest::keyClick(edit, Qt::Key_5);
-        }
-        EXPECT_EQ(closeAnswering(w, c.answer, "您要將變更儲存到RAMP1嗎？"), c.closes);
-        EXPECT_EQ(frame_->FileSaveItem->isVisible(), !c.closes);
-        if (!c.closes) {
-            env_.messages.script = {Answer::No};
-            EXPECT_TRUE(closeWindow(w));
-        }
-    }
-}
-
 // Yes closes the window only when the case reached its file.
 TEST_F(ChildForm1Test, ClosePromptYesSavesAndClosesOnlyWhenSaved) {
     struct Case {
@@ -438,27 +385,6 @@ TEST_F(ChildForm1Test, SketchShowsTheDivergePicture) {
     ASSERT_EQ(env_.messages.boxes.size(), 1u);
     EXPECT_EQ(env_.messages.boxes[0].icon, platform::Icon::Stop);
     EXPECT_FALSE(sketch_->isVisible());
-}
-
-TEST_F(ChildForm1Test, FieldsInTheCaseAreaNeitherOverlapNorAreCut) {
-    const QFont programFont = QApplication::font();
-    for (const char* family : {"DejaVu Sans", "Noto Sans CJK TC"})
-        for (Edition edition : {Edition::Chinese, Edition::English}) {
-            SCOPED_TRACE(std::string(family) + (edition == Edition::English ? " en" : " zh"));
-            QApplication::setFont(QFont(family, 9));
-            start(edition);
-            TChiForm1* w = openWindowAtFrameSize<TChiForm1>({1024, 768});
-            expectFieldsFit(*w);
-            // Both lanes computed, with a verdict.
-            w->medt_vfflow->setText("3000");
-            w->medt_vaflow->setText("300");
-            w->Calculate();
-            QCoreApplication::processEvents();
-            EXPECT_FALSE(w->lab_suggest->text().isEmpty());
-            expectFieldsFit(*w);
-            frame_.reset();
-        }
-    QApplication::setFont(programFont);
 }
 
 TEST_F(ChildForm1Test, AMissingSpeedTableIsReportedAndTheWindowOpens) {

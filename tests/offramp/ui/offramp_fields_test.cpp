@@ -63,15 +63,8 @@ protected:
         QFile file(w_->report_path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    // Lanes 2, flows 3000 and 300, 45 % of the heavy vehicles in lane 1: q1 1362 and qN 1939,
-    // so the manual adjustment can be ticked.
     void enterAdjustableCase() {
-        typeAndEnter(w_->edt_ravalue, "45");
-        typeAndEnter(w_->medt_vfflow, "3000");
-        typeAndEnter(w_->medt_vaflow, "300");
-        ASSERT_EQ(w_->lab_q1->text(), "1362");
-        ASSERT_EQ(w_->lab_qN->text(), "1939");
-        ASSERT_TRUE(w_->chk_revise->isEnabled());
+        ::enterAdjustableCase(*w_);
         clearBoxes();
     }
 };
@@ -689,48 +682,4 @@ TEST_F(OffRampFieldsTest, TailsInManualMode) {
     w_->btn_com->click();
     EXPECT_EQ(w_->label_vfp15->text(), "2001");
     EXPECT_EQ(w_->lab_Q_N->text(), "423");
-}
-
-TEST_F(OffRampFieldsTest, LeavingAChangedFieldWithTabCommitsIt) {
-    begin();
-    w_->medt_vaflow->setFocus();
-    w_->medt_vaflow->selectAll();
-    QTest::keyClicks(w_->medt_vaflow, "500");
-    QTest::keyClick(w_->medt_vaflow, Qt::Key_Tab);
-    EXPECT_EQ(boxTexts(), QStringList{"減速車道流率必須小於等於主線流率"});
-    EXPECT_EQ(w_->medt_vaflow->text(), "0");
-}
-
-TEST_F(OffRampFieldsTest, EditingCommandsActOnTheActiveWindowsEdits) {
-    begin();
-    w_->edt_ravalue->setFocus();
-    w_->edt_ravalue->selectAll();
-    QTest::keyClicks(w_->edt_ravalue, "5");
-    w_->edt_Ld->setFocus();
-    w_->edt_Ld->selectAll();
-    QTest::keyClicks(w_->edt_Ld, "3");
-    frame_->EditUndo();
-    EXPECT_EQ(w_->edt_ravalue->text(), "45");
-    EXPECT_EQ(w_->edt_Ld->text(), "2.0");
-    EXPECT_FALSE(frame_->sbtn_undo->isEnabled());
-
-    w_->edt_Lv->setFocus();
-    w_->edt_Lv->selectAll();
-    frame_->EditCopy();
-    EXPECT_EQ(QApplication::clipboard()->text(), "4.4");
-    frame_->EditCut();
-    EXPECT_EQ(w_->edt_Lv->text(), "");
-    EXPECT_TRUE(w_->edt_Lv->Modified());
-    frame_->EditUndo();
-    EXPECT_EQ(w_->edt_Lv->text(), "4.4");
-
-    enterAdjustableCase();
-    w_->chk_revise->click();
-    w_->edt_reviseqN->setFocus();
-    w_->edt_reviseqN->selectAll();
-    QApplication::clipboard()->setText("1500");
-    frame_->EditPaste();
-    EXPECT_EQ(w_->edt_reviseqN->text(), "1500");
-    EXPECT_TRUE(w_->edt_reviseqN->Modified());
-    EXPECT_FALSE(frame_->sbtn_copy->isEnabled());
 }

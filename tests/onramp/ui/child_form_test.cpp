@@ -89,45 +89,6 @@ TEST_F(ChildFormTest, NewCaseIsComputedReportedAndEnablesTheFrame) {
     }
 }
 
-TEST_F(ChildFormTest, ClosePromptAnswers) {
-    struct Case {
-        const char* change;
-        std::optional<Answer> answer; // no prompt expected when empty
-        bool closes;
-    } cases[] = {
-        {"nothing", std::nullopt, true},
-        {"edt_anaman", Answer::Cancel, false},
-        {"edt_anaman", Answer::No, true},
-        {"edt_anaman", Answer::Yes, false}, // the save dialog is cancelled
-        {"edt_rate", Answer::No, true},
-        {"date", Answer::Cancel, false},
-        {"design", Answer::Cancel, false},
-    };
-    start();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.change);
-        env_.messages.boxes.clear();
-        env_.messages.beeps.clear();
-        TChiForm* w = open("RAMP1");
-        const QString change = c.change;
-        if (change == "date") {
-            w->DateTimePicker->setDate(kNow.date().addDays(1));
-        } else if (change == "design") {
-            w->design_changed = 1;
-        } else if (change != "nothing") {
-            platform::Edit* edit = w->findChild<platform::Edit*>(change);
-            edit->setFocus();
-            QTest::keyClick(edit, Qt::Key_5);
-        }
-        EXPECT_EQ(closeAnswering(w, c.answer, "您要將變更儲存到RAMP1嗎？"), c.closes);
-        EXPECT_EQ(frame_->FileSaveItem->isVisible(), !c.closes);
-        if (!c.closes) {
-            env_.messages.script = {Answer::No};
-            EXPECT_TRUE(closeWindow(w));
-        }
-    }
-}
-
 // No closes the window as it stands: a value still being typed is not checked any more.
 TEST_F(ChildFormTest, ClosingWithNoLeavesATypedValueUnchecked) {
     start();
@@ -423,28 +384,4 @@ TEST_F(ChildFormTest, CaseAreaKeepsTheRightEdgeAndTheLeftColumnTakesTheRest) {
             frame_.reset();
         }
     }
-}
-
-TEST_F(ChildFormTest, FieldsInTheCaseAreaNeitherOverlapNorAreCut) {
-    // The interface font follows the locale: a Latin face, or the CJK face with taller lines.
-    const QFont programFont = QApplication::font();
-    for (const char* family : {"DejaVu Sans", "Noto Sans CJK TC"})
-        for (Edition edition : {Edition::Chinese, Edition::English}) {
-            SCOPED_TRACE(std::string(family) + (edition == Edition::English ? " en" : " zh"));
-            QApplication::setFont(QFont(family, 9));
-            start(edition);
-            TChiForm* w = openAtFrameSize({1024, 768});
-            expectFieldsFit(*w);
-            // Over capacity, with the longest verdict.
-            w->medt_fflow->setText("3000");
-            w->medt_vrflow->setText("800");
-            w->medt_vfp15->setText("3334");
-            w->medt_vrp15->setText("889");
-            w->Calculate();
-            QCoreApplication::processEvents();
-            EXPECT_FALSE(w->lab_suggest->text().isEmpty());
-            expectFieldsFit(*w);
-            frame_.reset();
-        }
-    QApplication::setFont(programFont);
 }

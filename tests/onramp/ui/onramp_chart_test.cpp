@@ -1,4 +1,4 @@
-#include "onramp/ui/FlowSpeedChart.h"
+#include "onramp/ui/OnRampChart.h"
 
 #include "app/core/Edition.h"
 #include "platform/LineChart.h"
@@ -72,7 +72,7 @@ int redCount(const QImage& image) {
 // At the on-ramp window's chart size.
 QImage rendered(LineChart& chart, float qe) {
     chart.resize(329, 250);
-    FlowSpeedChart::draw(chart, shippedCurve(), qe);
+    OnRampChart::draw(chart, shippedCurve(), qe);
     return chart.grab().toImage();
 }
 
@@ -83,27 +83,27 @@ QImage rendered(float qe) {
 
 } // namespace
 
-TEST(FlowSpeedChart, RedrawingKeepsEverySeriesAsAfterTheFirstDraw) {
+TEST(OnRampChart, RedrawingKeepsEverySeriesAsAfterTheFirstDraw) {
     const FlowSpeedCurve curve = shippedCurve();
     LineChart chart;
-    FlowSpeedChart::draw(chart, curve, 0);
+    OnRampChart::draw(chart, curve, 0);
     const Snapshot first = snapshot(chart);
     const int counts[] = {24, 9, 3, 3, 3, 3, 3, 2};
     for (std::size_t i = 0; i < std::size(allSeries); ++i)
         EXPECT_EQ(int(first[i].size()), counts[i]) << allSeries[i];
 
     for (int i = 0; i < 100; ++i) {
-        FlowSpeedChart::draw(chart, curve, float(i * 37 % 2600));
+        OnRampChart::draw(chart, curve, float(i * 37 % 2600));
         EXPECT_LE(marker(chart).count(), 2);
     }
-    FlowSpeedChart::draw(chart, curve, 0);
+    OnRampChart::draw(chart, curve, 0);
     EXPECT_EQ(snapshot(chart), first);
 }
 
-TEST(FlowSpeedChart, CurveSplitsAtCapacityAndSeriesKeepTheirColours) {
+TEST(OnRampChart, CurveSplitsAtCapacityAndSeriesKeepTheirColours) {
     const FlowSpeedCurve curve = shippedCurve();
     LineChart chart;
-    FlowSpeedChart::draw(chart, curve, 1000);
+    OnRampChart::draw(chart, curve, 1000);
 
     const LineSeries& upTo = *chart.findSeries("Series2");
     for (int i = 0; i <= 23; ++i) {
@@ -136,7 +136,7 @@ TEST(FlowSpeedChart, CurveSplitsAtCapacityAndSeriesKeepTheirColours) {
     }
 }
 
-TEST(FlowSpeedChart, MarksTheFlowBelowCapacityAndShowsTheTextFromCapacityOn) {
+TEST(OnRampChart, MarksTheFlowBelowCapacityAndShowsTheTextFromCapacityOn) {
     const struct {
         float qe;
         bool over;
@@ -147,7 +147,7 @@ TEST(FlowSpeedChart, MarksTheFlowBelowCapacityAndShowsTheTextFromCapacityOn) {
     LineChart chart;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.qe);
-        FlowSpeedChart::draw(chart, shippedCurve(), c.qe);
+        OnRampChart::draw(chart, shippedCurve(), c.qe);
         EXPECT_EQ(overflowShown(chart), c.over);
         if (c.over) {
             EXPECT_EQ(marker(chart).count(), 0);
@@ -162,7 +162,7 @@ TEST(FlowSpeedChart, MarksTheFlowBelowCapacityAndShowsTheTextFromCapacityOn) {
     }
 }
 
-TEST(FlowSpeedChart, TextsFollowTheEdition) {
+TEST(OnRampChart, TextsFollowTheEdition) {
     const struct {
         Edition edition;
         const char* curve;
@@ -175,7 +175,7 @@ TEST(FlowSpeedChart, TextsFollowTheEdition) {
     for (const auto& c : cases) {
         const ScopedEdition edition(c.edition);
         LineChart chart;
-        FlowSpeedChart::draw(chart, shippedCurve(), 0);
+        OnRampChart::draw(chart, shippedCurve(), 0);
         EXPECT_EQ(chart.findSeries("Series2")->title(), QString::fromUtf8(c.curve));
         EXPECT_EQ(chart.findSeries("Series3")->title(), QString::fromUtf8(c.overflow));
         EXPECT_EQ(chart.findSeries("Series9")->title(), QString::fromUtf8(c.marker));
@@ -183,15 +183,15 @@ TEST(FlowSpeedChart, TextsFollowTheEdition) {
     }
 }
 
-TEST(FlowSpeedChart, MissingCurveStillDrawsBoundariesAndMarker) {
+TEST(OnRampChart, MissingCurveStillDrawsBoundariesAndMarker) {
     LineChart chart;
-    FlowSpeedChart::draw(chart, readFlowSpeedCurve(QString()), 1500);
+    OnRampChart::draw(chart, readFlowSpeedCurve(QString()), 1500);
     EXPECT_EQ(chart.findSeries("Series2")->count(), 24);
     EXPECT_EQ(chart.findSeries("Series4")->count(), 3);
     EXPECT_EQ(marker(chart).count(), 2);
 }
 
-TEST(FlowSpeedChart, RendersTheMarkerAsAVerticalRedLineAtTheFlow) {
+TEST(OnRampChart, RendersTheMarkerAsAVerticalRedLineAtTheFlow) {
     const auto [at0, height0] = reddestColumn(rendered(0));
     const auto [at750, height750] = reddestColumn(rendered(750));
     const auto [at1500, height1500] = reddestColumn(rendered(1500));

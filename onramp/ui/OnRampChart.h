@@ -7,11 +7,11 @@ namespace platform {
 class LineChart;
 }
 
-namespace FlowSpeedChart {
+namespace OnRampChart {
 
 // Fills the chart; the first call also gives it its texts, its series "Series2" to "Series9" and
 // its label "lab_overflow". Every call empties and refills each series, so the chart holds 48
 // fixed points and at most 2 marker points however often it is drawn.
 void draw(platform::LineChart& chart, const FlowSpeedCurve& curve, float qe);
 
-} // namespace FlowSpeedChart
+} // namespace OnRampChart

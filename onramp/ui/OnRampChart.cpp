@@ -1,11 +1,11 @@
-#include "onramp/ui/FlowSpeedChart.h"
+#include "onramp/ui/OnRampChart.h"
 
 #include "app/core/Edition.h"
 #include "app/ui/FlowSpeedChartDrawing.h"
 #include "forms/FlowSpeedChartTexts.h"
 #include "platform/LineChart.h"
 
-namespace FlowSpeedChart {
+namespace OnRampChart {
 
 using namespace FlowSpeedChartDrawing;
 
@@ -45,4 +45,4 @@ void draw(platform::LineChart& chart, const FlowSpeedCurve& curve, float qe) {
     markFlow(*chart.findSeries("Series9"), *chart.findLabel("lab_overflow"), qe, kCapacity, kRed);
 }
 
-} // namespace FlowSpeedChart
+} // namespace OnRampChart
