@@ -231,9 +231,9 @@ void TCompareForm::pickCase(int k) {
 }
 
 void TCompareForm::showParameterPage(int kind) {
-    gbox_select_parameter->setVisible(kind == 0);
-    gbox_select_parameter1->setVisible(kind != 0);
-    placeResult(kind == 0 ? kResultTopBelowOnRampPage : kResultTopBelowOffRampPage);
+    gbox_select_parameter->setVisible(kind == kOnRampKind);
+    gbox_select_parameter1->setVisible(kind != kOnRampKind);
+    placeResult(kind == kOnRampKind ? kResultTopBelowOnRampPage : kResultTopBelowOffRampPage);
 }
 
 void TCompareForm::tick(const std::vector<QCheckBox*>& boxes, bool ticked) {
@@ -270,7 +270,7 @@ void TCompareForm::compare(int kind, const std::vector<QCheckBox*>& boxes) {
     page.logo_path = paths_.logo_path;
     page.small_logo_path = paths_.small_logo_path;
     auto file = std::make_unique<WindowReportFile>();
-    if (!file->write(kind == 0 ? onRampComparison(page) : offRampComparison(page)))
+    if (!file->write(kind == kOnRampKind ? onRampComparison(page) : offRampComparison(page)))
         return;
     report_ = std::move(file);
     compare_report_path = report_->path();

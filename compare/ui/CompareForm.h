@@ -2,6 +2,8 @@
 // The case comparison window: up to three saved cases of one kind, the parameters ticked to show,
 // and their comparison page. Created once and kept, with everything it holds, between showings.
 #include "compare/core/CaseValues.h"
+#include "offramp/core/OffRampKind.h"
+#include "onramp/core/OnRampKind.h"
 
 #include <QDialog>
 #include <array>
@@ -63,8 +65,8 @@ public:
     void btn_selectnoneClick() { tick(onRampBoxes_, false); }
     void btn_selectall1Click() { tick(offRampBoxes_, true); }
     void btn_selectnone1Click() { tick(offRampBoxes_, false); }
-    void btn_compareClick() { compare(0, onRampBoxes_); }
-    void btn_compare1Click() { compare(1, offRampBoxes_); }
+    void btn_compareClick() { compare(kOnRampKind, onRampBoxes_); }
+    void btn_compare1Click() { compare(kOffRampKind, offRampBoxes_); }
     void btn_PrintClick();
     void btn_Print1Click() { btn_PrintClick(); }
 
