@@ -58,10 +58,13 @@ private:
     void print();
     void printPreview();
     void saveAs();
+    void watchRenderer(QWebEnginePage* page);
 
     QWebEngineView* view_ = nullptr;
     QUrl address_;
     QUrl home_;
+    // The page went with its renderer and is being shown again; cleared once a page is shown.
+    bool reviving_ = false;
 };
 
 // Where the browsers' commands go: their own print and file dialogs unless a test installed
