@@ -159,7 +159,7 @@ void Browser::setPage(QWebEnginePage* page) {
 }
 
 // All local pages share one renderer process, so when it dies every control's page goes with it;
-// each shows its address again. A page that dies again before any page was shown stays gone, so
+// each shows its address again. A page that dies again before it was shown again stays gone, so
 // that a renderer that cannot live is not started over and over.
 void Browser::watchRenderer(QWebEnginePage* page) {
     connect(page, &QWebEnginePage::renderProcessTerminated, this,
