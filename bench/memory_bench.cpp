@@ -6,6 +6,7 @@
 // as on a machine where nothing else runs, and needs root to read the page frames. The program is
 // set up as the editions start it and the windows come from File -> New. Run under a display
 // (xvfb-run -a bin/tessaro_memory_bench, "en" for the English edition); prints megabytes.
+#include "WindowBench.h"
 #include "app/ui/Entry.h"
 #include "app/ui/Main.h"
 #include "app/ui/StartupWindows.h"
@@ -13,9 +14,6 @@
 #include "onramp/ui/ChildForm.h"
 #include "platform/Application.h"
 #include "platform/Browser.h"
-#include "platform/Display.h"
-#include "support/RecordingMessages.h"
-#include "support/Sandbox.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,14 +31,6 @@
 namespace {
 
 constexpr int kWindows = 10;
-
-class FixedDisplay : public platform::DisplayService {
-public:
-    std::optional<platform::DisplayMode> current() override {
-        return platform::DisplayMode{1024, 768};
-    }
-    void change(int, int) override {}
-};
 
 QByteArray readProc(int pid, const char* file) {
     QFile f(QString("/proc/%1/%2").arg(pid).arg(file));
@@ -176,25 +166,18 @@ bool waitForReport(AnalysisWindow& window, QSignalSpy& loaded) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    Sandbox sandbox;
-    for (const QString& name : QDir(TESSARO_DATA_DIR).entryList(QDir::Files))
-        QFile::copy(QString(TESSARO_DATA_DIR "/") + name, sandbox.work() + "/" + name);
-    for (const char* picture : {"ZEB.gif", "zeb_logo_s.gif"})
-        sandbox.write(QString("data/PELQ/Img/") + picture, [picture] {
-            QFile f(QString(TESSARO_DATA_DIR "/") + picture);
-            f.open(QIODevice::ReadOnly);
-            return f.readAll();
-        }());
+    BenchEnvironment env;
+    // The report pictures, where an installation puts them.
+    for (const char* picture : {"ZEB.gif", "zeb_logo_s.gif"}) {
+        QFile file(env.sandbox.work() + "/" + picture);
+        file.open(QIODevice::ReadOnly);
+        env.sandbox.write(QString("data/PELQ/Img/") + picture, file.readAll());
+    }
 
     const bool english = argc > 1 && std::strcmp(argv[1], "en") == 0;
     prepareProgram(english ? Edition::English : Edition::Chinese);
     platform::Application app(argc, argv);
     setUpProgram();
-    FixedDisplay display;
-    platform::setDisplay(&display);
-    platform::ScopedRecordingMessages messages;
     registerOnRampWindow();
     registerOffRampWindow();
 
@@ -223,6 +206,5 @@ int main(int argc, char** argv) {
     // What the engine frees after its pages have loaded is given back within a few seconds.
     QTest::qWait(5000);
     report("ten windows, five of each kind");
-
     return 0;
 }

@@ -1,41 +1,40 @@
-// Time from an accepted input to the report page finished loading in the window's browser control:
-// in the on-ramp window a typed flow and Enter, in the off-ramp window typed flows and the
-// calculate button. Run under a display (xvfb-run -a bin/tessaro_page_bench); prints milliseconds.
+// Time from an accepted input to the report page finished loading in the window's browser control
+// (in the on-ramp window a typed flow and Enter, in the off-ramp window typed flows and the
+// calculate button), and beside it a bare browser view's load of a saved page of the same kind.
+// The two alternate run by run, so that a busy machine slows both alike. Prints milliseconds and
+// the ratio of the medians.
+#include "WindowBench.h"
 #include "app/ui/Main.h"
 #include "offramp/ui/ChildForm1.h"
 #include "onramp/ui/ChildForm.h"
 #include "platform/Browser.h"
-#include "platform/Display.h"
 #include "platform/Edit.h"
-#include "support/RecordingMessages.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
 #include <cstdio>
 #include <functional>
-#include <unistd.h>
-#include <vector>
 
 namespace {
 
-class FixedDisplay : public platform::DisplayService {
-public:
-    std::optional<platform::DisplayMode> current() override {
-        return platform::DisplayMode{1024, 768};
-    }
-    void change(int, int) override {}
-};
-
 // Prepares run i and gives the action the clock starts with.
 using Prepare = std::function<std::function<void()>(AnalysisWindow&, int)>;
+
+// The milliseconds from starting the action to the next finished load that spy sees; negative
+// when none came.
+double timeToLoad(QSignalSpy& loaded, const std::function<void()>& action) {
+    loaded.clear();
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    return loaded.wait(10000) ? timer.nsecsElapsed() / 1e6 : -1;
+}
 
 bool timeToPage(TMainForm& frame, AnalysisWindow* window, const char* name,
                 const Prepare& prepare) {
@@ -43,46 +42,42 @@ bool timeToPage(TMainForm& frame, AnalysisWindow* window, const char* name,
     QSignalSpy loaded(window->CppWeb, &platform::Browser::loadFinished);
     while (loaded.wait(1500)) {
     }
-    std::vector<double> times;
+    // The engine as the program sets it up, in a view as large as the window's, showing a copy of
+    // the window's first page.
+    const QUrl saved = QUrl::fromLocalFile(window->report_path + ".saved.htm");
+    QFile::copy(window->report_path, saved.toLocalFile());
+    QWebEngineView bare;
+    bare.settings()->setDefaultTextEncoding("Big5");
+    bare.resize(window->CppWeb->size());
+    bare.show();
+    QSignalSpy bareLoaded(&bare, &QWebEngineView::loadFinished);
+    bare.load(saved);
+    bareLoaded.wait(10000);
+
+    Timings program;
+    Timings engine;
     for (int i = 0; i < 60; ++i) {
-        const std::function<void()> accept = prepare(*window, i);
-        loaded.clear();
-        QElapsedTimer timer;
-        timer.start();
-        accept();
-        if (!loaded.wait(10000)) {
+        const double toPage = timeToLoad(loaded, prepare(*window, i));
+        const double bareLoad = timeToLoad(bareLoaded, [&] { bare.load(saved); });
+        if (toPage < 0 || bareLoad < 0) {
             std::fprintf(stderr, "%s: page did not load\n", name);
             return false;
         }
-        times.push_back(timer.nsecsElapsed() / 1e6);
+        program.add(toPage);
+        engine.add(bareLoad);
     }
-    std::sort(times.begin(), times.end());
-    std::printf("%s, accepted input to page loaded: median %.1f ms, 90th percentile %.1f ms, max "
-                "%.1f ms (%zu runs)\n",
-                name, times[times.size() / 2], times[times.size() * 9 / 10], times.back(),
-                times.size());
+    std::printf("%s, accepted input to page loaded: %s\n", name, program.summary().c_str());
+    std::printf("%s, bare engine loading such a page: %s\n", name, engine.summary().c_str());
+    std::printf("%s, ratio of the medians: %.2f\n", name, program.median() / engine.median());
     return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", (home.path() + "/cache").toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", (home.path() + "/run").toLocal8Bit());
-    QDir(home.path()).mkpath("work");
-    for (const QString& name : QDir(TESSARO_DATA_DIR).entryList(QDir::Files))
-        QFile::copy(QString(TESSARO_DATA_DIR "/") + name, home.path() + "/work/" + name);
-    QDir::setCurrent(home.path() + "/work");
-
+    BenchEnvironment environment;
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    FixedDisplay display;
-    platform::setDisplay(&display);
-    platform::ScopedRecordingMessages messages;
 
     TMainForm frame;
     frame.show();

@@ -1,13 +1,14 @@
 #include "platform/Browser.h"
 
+#include "platform/FileDialogs.h"
 #include "platform/ServiceSlot.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QMenu>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -15,6 +16,7 @@
 #include <QSaveFile>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -86,19 +88,24 @@ void Browser::printPreview() {
     preview.exec();
 }
 
-// The page shown is a file of our own, so saving it is copying those bytes.
+// The page shown is a file of our own, so saving it is copying those bytes, as the owner makes
+// the copy.
 void Browser::saveAs() {
     const QString source = address_.toLocalFile();
     if (source.isEmpty())
         return;
-    const QString target = QFileDialog::getSaveFileName(
-        this, QString(), QFileInfo(source).fileName(), "HTML (*.htm *.html);;* (*)");
+    const SaveAsOffer offer =
+        saveAsOffer_ ? saveAsOffer_() : SaveAsOffer{QFileInfo(source).fileName(), {}, {}};
+    const QString target =
+        fileDialogs().saveFileName(offer.name, "HTML|*.htm *.html|*|*.*", "htm", offer.folder);
     if (target.isEmpty() || target == source)
         return;
+    emit saveAsChosen(target);
     QFile in(source);
     QSaveFile out(target);
     if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)) {
-        out.write(in.readAll());
+        const QByteArray page = in.readAll();
+        out.write(offer.copy ? offer.copy(page) : page);
         out.commit();
     }
 }
@@ -124,6 +131,12 @@ Browser::Browser(QWidget* parent) : QWidget(parent) {
     connect(view_, &QWebEngineView::urlChanged, this, [this](const QUrl& url) {
         address_ = url;
         emit addressChanged(url);
+    });
+    // Emitted only while a page menu of the caller's is set.
+    connect(view_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu* menu = createPageMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(view_->mapToGlobal(at));
     });
 }
 
@@ -204,6 +217,72 @@ void Browser::refresh() {
 void Browser::goHome() {
     if (!home_.isEmpty())
         load(home_);
+}
+
+void Browser::setPageMenu(PageMenu menu) {
+    pageMenu_ = std::move(menu);
+    if (view_)
+        view_->setContextMenuPolicy(pageMenu_.empty() ? Qt::DefaultContextMenu
+                                                      : Qt::CustomContextMenu);
+}
+
+QMenu* Browser::createPageMenu() {
+    auto* menu = new QMenu(this);
+    for (const std::vector<PageMenuItem>& group : pageMenu_) {
+        if (!menu->isEmpty())
+            menu->addSeparator();
+        for (const PageMenuItem& item : group) {
+            QAction* action = menu->addAction(item.text);
+            action->setEnabled(canRun(item.action));
+            connect(action, &QAction::triggered, this, [this, a = item.action] { run(a); });
+        }
+    }
+    return menu;
+}
+
+bool Browser::canRun(PageAction action) const {
+    switch (action) {
+    case PageAction::Back:
+        return view_ && view_->history()->canGoBack();
+    case PageAction::Forward:
+        return view_ && view_->history()->canGoForward();
+    case PageAction::Copy:
+        return view_ && view_->hasSelection();
+    case PageAction::SelectAll:
+    case PageAction::Print:
+    case PageAction::PrintPreview:
+    case PageAction::SaveAs:
+        break;
+    }
+    return true;
+}
+
+void Browser::run(PageAction action) {
+    switch (action) {
+    case PageAction::Back:
+        goBack();
+        break;
+    case PageAction::Forward:
+        goForward();
+        break;
+    case PageAction::Copy:
+        if (view_)
+            view_->triggerPageAction(QWebEnginePage::Copy);
+        break;
+    case PageAction::SelectAll:
+        if (view_)
+            view_->triggerPageAction(QWebEnginePage::SelectAll);
+        break;
+    case PageAction::Print:
+        execCommand(BrowserCommand::Print);
+        break;
+    case PageAction::PrintPreview:
+        execCommand(BrowserCommand::PrintPreview);
+        break;
+    case PageAction::SaveAs:
+        execCommand(BrowserCommand::SaveAs);
+        break;
+    }
 }
 
 void Browser::setUserStyle(const QString& css) {

@@ -4,7 +4,10 @@
 #include <QString>
 #include <QUrl>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
+class QMenu;
 class QWebEnginePage;
 class QWebEngineView;
 
@@ -13,6 +16,25 @@ namespace platform {
 // The browser's own commands on the page it shows: each asks its own questions (print dialog,
 // file name), except the preview, which opens at once.
 enum class BrowserCommand { Print, PrintPreview, SaveAs };
+
+// What save as proposes, and the copy it writes of the page's file.
+struct SaveAsOffer {
+    QString name;
+    QString folder; // where the dialog starts
+    // Makes the saved bytes from the page's; the page's own bytes when empty.
+    std::function<QByteArray(const QByteArray&)> copy;
+};
+
+// What an item of the page's own menu (right button, menu key) does: a step in the page's
+// history, a copy of the selection, a selection of the whole page, or a command of the browser.
+enum class PageAction { Back, Forward, Copy, SelectAll, Print, PrintPreview, SaveAs };
+
+struct PageMenuItem {
+    PageAction action;
+    QString text;
+};
+// The items in groups, with a line between two groups.
+using PageMenu = std::vector<std::vector<PageMenuItem>>;
 
 class Browser : public QWidget {
     Q_OBJECT
@@ -41,8 +63,19 @@ public:
     // control takes it down with itself.
     void setPage(QWebEnginePage* page);
 
+    // Save as asks the owner for its offer each time; without one it proposes the page's file
+    // name.
+    void setSaveAsOffer(std::function<SaveAsOffer()> offer) { saveAsOffer_ = std::move(offer); }
+
     // Runs the command through browserCommands().
     void execCommand(BrowserCommand command);
+
+    // The page's own menu from now on, in place of the engine's, whose items name commands the
+    // caller may not want and are in the engine's language. An empty menu gives the engine's back.
+    void setPageMenu(PageMenu menu);
+    // The menu as it opens now, its items that cannot act disabled (back with no page before,
+    // copy with nothing selected). A child of the control; the caller deletes it.
+    QMenu* createPageMenu();
 
     // Widget tests run without the engine (it needs a display with OpenGL); the control then
     // keeps its address and shows nothing. Takes effect for controls created afterwards.
@@ -52,17 +85,23 @@ signals:
     void loadFinished(bool ok);
     // The page now shown has another address (a link followed, back, forward).
     void addressChanged(const QUrl& address);
+    // The analyst chose where save as writes the page.
+    void saveAsChosen(const QString& path);
 
 private:
     friend class BrowserDialogs;
     void print();
     void printPreview();
     void saveAs();
+    bool canRun(PageAction action) const;
+    void run(PageAction action);
     void watchRenderer(QWebEnginePage* page);
 
     QWebEngineView* view_ = nullptr;
+    PageMenu pageMenu_;
     QUrl address_;
     QUrl home_;
+    std::function<SaveAsOffer()> saveAsOffer_;
     // The page went with its renderer and is being shown again; cleared once a page is shown.
     bool reviving_ = false;
 };

@@ -45,18 +45,21 @@ public:
     }
 
 private:
-    // The file stays open while it is unchanged; a replaced file is read again.
+    // The file stays open while it is unchanged; a replaced file is read again. A file that
+    // could not be read is not tried again until it changes: its reading may have taken the
+    // reader's whole time.
     bool openFile(const QString& path) {
         const QFileInfo info(path);
-        if (sharedWindow && file_ && info.absoluteFilePath() == path_ &&
-            info.lastModified() == modified_)
-            return true;
-        std::shared_ptr<const HelpFile> file = HelpFile::open(path);
-        if (!file)
-            return false;
-        file_ = std::move(file);
+        const bool unchanged = info.absoluteFilePath() == path_ &&
+                               info.lastModified() == modified_ && info.size() == size_;
+        if (unchanged && (!file_ || sharedWindow))
+            return bool(file_);
+        file_ = HelpFile::open(path);
         path_ = info.absoluteFilePath();
         modified_ = info.lastModified();
+        size_ = info.size();
+        if (!file_)
+            return false;
         if (!sharedWindow)
             createWindow();
         sharedWindow->setFile(file_);
@@ -74,6 +77,7 @@ private:
     std::shared_ptr<const HelpFile> file_;
     QString path_;
     QDateTime modified_;
+    qint64 size_ = -1;
 };
 
 HelpViewer helpViewer;

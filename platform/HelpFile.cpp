@@ -1,20 +1,15 @@
 #include "platform/HelpFile.h"
 
 #include "platform/CodePage.h"
-#include "platform/HelpFileDirectory.h"
+#include "platform/HelpAnswer.h"
+#include "platform/HelpReading.h"
 
-#include <QFile>
 #include <QtEndian>
-
-#include <chm_lib.h>
 
 #include <map>
 
 namespace platform {
 namespace {
-
-// Help pages and pictures are small; a larger object is taken for damage, not allocated.
-constexpr quint64 kMaxObjectSize = 64 * 1024 * 1024;
 
 quint32 dword(const QByteArray& bytes, qsizetype at) {
     return qFromLittleEndian<quint32>(bytes.constData() + at);
@@ -26,69 +21,32 @@ QByteArray zeroTerminated(const QByteArray& bytes, qsizetype at) {
 }
 
 bool isPlainPath(const QString& path) {
-    if (!path.startsWith('/') || path.toUtf8().size() > CHM_MAX_PATHLEN ||
+    if (!path.startsWith('/') || path.toUtf8().size() > qsizetype(kMaxHelpPathLength) ||
         path.contains(QChar(0)) || path.contains('\\'))
         return false;
     const QStringList parts = path.split('/');
     return !parts.contains(".") && !parts.contains("..");
 }
 
-// The compressed pages of a cut file would decompress from bytes that are not there: the file
-// must hold them to the last.
-bool holdsAllCompressedData(chmFile* file) {
-    chmUnitInfo content{};
-    if (chm_resolve_object(file, "::DataSpace/Storage/MSCompressed/Content", &content) !=
-            CHM_RESOLVE_SUCCESS ||
-        content.length == 0)
-        return true;
-    unsigned char last = 0;
-    return chm_retrieve_object(file, &content, &last, content.length - 1, 1) == 1;
-}
-
 } // namespace
 
 std::unique_ptr<HelpFile> HelpFile::open(const QString& path) {
-    if (!hasSoundDirectory(path))
+    std::optional<HelpObjects> objects = readHelpObjects(path);
+    if (!objects)
         return nullptr;
-    chmFile* file = chm_open(QFile::encodeName(path).constData());
-    if (!file)
-        return nullptr;
-    if (!holdsAllCompressedData(file)) {
-        chm_close(file);
-        return nullptr;
-    }
-    std::unique_ptr<HelpFile> help(new HelpFile(file));
+    std::unique_ptr<HelpFile> help(new HelpFile(std::move(*objects)));
     help->readSystem();
     return help;
 }
 
-HelpFile::HelpFile(chmFile* file) : file_(file) {}
-
-HelpFile::~HelpFile() {
-    chm_close(file_);
-}
+HelpFile::HelpFile(HelpObjects objects) : objects_(std::move(objects)) {}
 
 std::optional<QByteArray> HelpFile::object(const QString& path) const {
-    if (!isPlainPath(path))
-        return std::nullopt;
-    chmUnitInfo unit{};
-    if (chm_resolve_object(file_, path.toUtf8().constData(), &unit) != CHM_RESOLVE_SUCCESS ||
-        unit.length > kMaxObjectSize)
-        return std::nullopt;
-    QByteArray bytes(qsizetype(unit.length), Qt::Uninitialized);
-    if (unit.length == 0)
-        return bytes;
-    const LONGINT64 read = chm_retrieve_object(
-        file_, &unit, reinterpret_cast<unsigned char*>(bytes.data()), 0, LONGINT64(unit.length));
-    if (read != LONGINT64(unit.length))
-        return std::nullopt;
-    return bytes;
+    return isPlainPath(path) ? objects_.find(path.toUtf8()) : std::nullopt;
 }
 
 bool HelpFile::exists(const QString& path) const {
-    chmUnitInfo unit{};
-    return isPlainPath(path) &&
-           chm_resolve_object(file_, path.toUtf8().constData(), &unit) == CHM_RESOLVE_SUCCESS;
+    return isPlainPath(path) && objects_.contains(path.toUtf8());
 }
 
 // The file's settings: a version, then records of a code, a length and that many bytes. The

@@ -1,6 +1,8 @@
 #pragma once
 // A compiled HTML help file, read-only: the objects it holds (pages, pictures), its contents and
-// index, and the topics its map gives to context ids.
+// index, and the topics its map gives to context ids. The help reader reads the whole file at
+// opening; nothing of chmlib runs in the program.
+#include "platform/HelpReading.h"
 #include "platform/HelpSiteMap.h"
 
 #include <QByteArray>
@@ -9,17 +11,13 @@
 #include <memory>
 #include <optional>
 
-struct chmFile;
-
 namespace platform {
 
 class HelpFile {
 public:
-    // nullptr when the file is missing, unreadable or no help file.
+    // nullptr when the file is missing, unreadable, no help file or one that the reader cannot
+    // read safely.
     static std::unique_ptr<HelpFile> open(const QString& path);
-    ~HelpFile();
-    HelpFile(const HelpFile&) = delete;
-    HelpFile& operator=(const HelpFile&) = delete;
 
     // The bytes of the object at an absolute path inside the file ("/pages/a.htm"); nothing for a
     // name the file does not hold, a path with "." or ".." parts, or an object that cannot be
@@ -37,13 +35,13 @@ public:
     QByteArray pageEncoding() const;
 
 private:
-    explicit HelpFile(chmFile* file);
+    explicit HelpFile(HelpObjects objects);
     bool exists(const QString& path) const;
     QString text(const QByteArray& bytes) const;
     QList<HelpEntry> siteMap(const QString& path) const;
     void readSystem();
 
-    chmFile* file_;
+    HelpObjects objects_;
     QString title_;
     QString defaultTopic_;
     QString contentsPath_;

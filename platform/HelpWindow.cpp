@@ -66,6 +66,7 @@ HelpWindow::HelpWindow(const HelpPaneNames& names) : QWidget(nullptr, Qt::Window
         profile->setUrlRequestInterceptor(new OnlyHelpRequests(profile));
         browser_->setPage(new HelpPage(profile, browser_));
     }
+    browser_->setPageMenu(names.pageMenu);
 
     contents_ = new QTreeWidget;
     contents_->setObjectName("contents");

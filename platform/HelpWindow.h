@@ -1,6 +1,8 @@
 #pragma once
 // The help window: the pages of a compiled help file in a browser control, with the file's
 // contents and index beside them.
+#include "platform/Browser.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -13,15 +15,15 @@ class QTreeWidget;
 
 namespace platform {
 
-class Browser;
 class HelpFile;
 class HelpSchemeHandler;
 
-// The names of the side panes, in the program's language.
+// The names of the side panes and the page's menu, in the program's language.
 struct HelpPaneNames {
     QString contents;
     QString index;
     QString keyword; // the label of the index's search field
+    PageMenu pageMenu;
 };
 
 class HelpWindow : public QWidget {

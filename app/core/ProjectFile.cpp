@@ -72,6 +72,15 @@ int TokenReader::integer() {
     return platform::textToInt(text());
 }
 
+QString TokenReader::choice(const QStringList& items) {
+    const int position = integer();
+    // A window always shows one of its items: an empty list would fail every calculation and be
+    // saved as -1 again.
+    if (position < 0 || position >= items.size())
+        throw MalformedProjectFile("a list position outside its list");
+    return items[position];
+}
+
 int TokenReader::kind() {
     const QString token = text();
     if (token != "0" && token != "1")

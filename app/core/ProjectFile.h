@@ -14,8 +14,8 @@ constexpr qint64 kProjectFileLimit = 64 * 1024;
 // The longest text a field holds, in bytes.
 constexpr qsizetype kLongestToken = 255;
 
-// Tokens that are no case: one missing, one longer than a field holds, or a kind that is neither
-// layout's.
+// Tokens that are no case: one missing, one longer than a field holds, a kind that is neither
+// layout's, or a list position outside its list.
 class MalformedProjectFile : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -65,8 +65,8 @@ public:
     // A site text: "???" stands for an empty text.
     QString guardedText();
     int integer();
-    // A list position as its item; one outside the list gives an empty choice.
-    QString choice(const QStringList& items) { return items.value(integer()); }
+    // A list position as its item; one outside the list raises MalformedProjectFile.
+    QString choice(const QStringList& items);
     // Token 0: 0 (on-ramp) or 1 (off-ramp); any other raises MalformedProjectFile.
     int kind();
 

@@ -12,6 +12,17 @@ const char kReportUserStyle[] = "img#layer { opacity: 0.35 !important; }";
 
 const char kTableOpening[] = "<table align=\"center\" border=\"2\" cellspacing=1 cellpadding=4>\n";
 
+namespace {
+// Every page starts so; the head's style follows at once, without a head tag.
+const QByteArray kPageStart = "<html>";
+} // namespace
+
+QByteArray exportedCopy(const QByteArray& page) {
+    QByteArray copy = page;
+    return copy.insert(page.startsWith(kPageStart) ? kPageStart.size() : 0,
+                       "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=big5\">");
+}
+
 QString reportFileName(const QTime& time) {
     return QString::number(time.second()) + QString::number(time.minute()) +
            QString::number(time.hour()) + ".htm";
@@ -58,7 +69,8 @@ QByteArray ReportText::bytes() const {
 void writeHead(ReportText& page, const QString& logoPath, const QString& smallLogoPath) {
     // The URL goes in as a value: a file name may hold an ampersand, which URLs leave as it is.
     page
-        << "<html><style>table{font:12pt 標楷體}</style><body><img id=\"layer\" src=\""
+        << kPageStart.constData()
+        << "<style>table{font:12pt 標楷體}</style><body><img id=\"layer\" src=\""
         << pictureSource(logoPath)
         << "\" style=\"position:absolute;filter:alpha(opacity=35);   left:80; top:300;z-index:-5\" "
            "name=\"layer\" width=\"510\" height=\"250\" ><table border=\"0\" cellspacing=0 "

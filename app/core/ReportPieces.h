@@ -17,6 +17,10 @@ extern const char kReportUserStyle[];
 // Opens each table after the head, line break included.
 extern const char kTableOpening[];
 
+// An exported page names its code page at the top of its head, so that other browsers read it as
+// the browser control does; the page shown stays without.
+QByteArray exportedCopy(const QByteArray& page);
+
 // Seconds, minutes and hours without leading zeros, then ".htm": 09:05:07 gives "759.htm".
 QString reportFileName(const QTime& time);
 

@@ -9,6 +9,7 @@
 #include "app/ui/FormControls.h"
 #include "app/ui/Graph.h"
 #include "app/ui/Main.h"
+#include "app/ui/PageMenus.h"
 #include "forms/AnalysisWindowTexts.h"
 #include "forms/BoxCaptions.h"
 #include "forms/MessageTexts.h"
@@ -21,6 +22,7 @@
 #include "platform/LineChart.h"
 #include "platform/Messages.h"
 #include "platform/PageControl.h"
+#include "platform/PushButton.h"
 #include "platform/Shell.h"
 #include "platform/StatusPanel.h"
 
@@ -155,7 +157,7 @@ void AnalysisWindow::buildCaseArea(QWidget* upper, int dataWidth) {
     sbox_data->setFocusPolicy(Qt::StrongFocus);
     buildCaseTitle(dataWidth);
     buildSiteDescriptionPanel(dataWidth);
-    btn_com = new QPushButton(forEdition<AnalysisWindowTexts>().btn_com, dataArea);
+    btn_com = new platform::PushButton(forEdition<AnalysisWindowTexts>().btn_com, dataArea);
     btn_com->setObjectName("btn_com");
     btn_com->setEnabled(false);
     connect(btn_com, &QPushButton::clicked, this,
@@ -253,6 +255,7 @@ void AnalysisWindow::buildReportArea(int upperHeight) {
     CppWeb = new platform::Browser(split_main);
     CppWeb->setObjectName("CppWeb");
     CppWeb->setUserStyle(report::kReportUserStyle);
+    CppWeb->setPageMenu(reportPageMenu());
     split_main->setStretchFactor(0, 0);
     split_main->setStretchFactor(1, 1);
     split_main->setSizes({upperHeight, 300});

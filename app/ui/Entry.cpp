@@ -3,6 +3,7 @@
 #include "app/core/Edition.h"
 #include "app/core/EditionLocale.h"
 #include "app/ui/Main.h"
+#include "app/ui/PageMenus.h"
 #include "app/ui/StartupWindows.h"
 #include "forms/HelpWindowTexts.h"
 #include "forms/MainFormTexts.h"
@@ -28,7 +29,7 @@ void setUpProgram() {
     useEditionLanguage();
     platform::setApplicationTitle(forEdition<MainFormTexts>().productTitle);
     const HelpWindowTexts& help = forEdition<HelpWindowTexts>();
-    platform::setHelpPaneNames({help.contents, help.index, help.keyword});
+    platform::setHelpPaneNames({help.contents, help.index, help.keyword, helpPageMenu()});
     // Chinese texts in the interface use the sans-serif CJK face, not the Kai face of the reports.
     QFont font = QApplication::font();
     font.setFamilies({font.family(), "Noto Sans CJK TC"});

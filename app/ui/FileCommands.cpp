@@ -1,12 +1,15 @@
-// The frame's commands on project files: open, save and save as.
+// The frame's commands on project files: open, save and save as; and where export proposes to
+// write the report.
 #include "app/core/Edition.h"
 #include "app/core/ProjectFile.h"
+#include "app/core/ReportPieces.h"
 #include "app/ui/AnalysisWindow.h"
 #include "app/ui/AnalysisWindowFactory.h"
 #include "app/ui/InputProtocol.h"
 #include "app/ui/Main.h"
 #include "app/ui/SttForm.h"
 #include "forms/MessageTexts.h"
+#include "platform/Browser.h"
 #include "platform/ConversionError.h"
 #include "platform/Edit.h"
 #include "platform/FileDialogs.h"
@@ -16,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -31,15 +35,21 @@ void tellStartDialog(unsigned char opened) {
         StartForm->open_ok = opened;
 }
 
-// True when every required input holds a number; otherwise the warning and false. A value still
-// being typed is checked first, as leaving its field would.
+// True when every required input holds a number; otherwise the warning and false. An empty one
+// stops the save first, even in the focused field, whose own check would put its reset text in
+// and let the save go on with it. A value still being typed is then checked as leaving its field
+// would.
 bool requiredInputsFilled(AnalysisWindow& window, bool saveAs) {
+    const std::vector<platform::Edit*> required = window.requiredEdits();
+    if (std::ranges::any_of(required,
+                            [](const platform::Edit* edit) { return edit->text().isEmpty(); })) {
+        InputProtocol::warn(saveAs && window.Tag == kOnRampKind ? messages().enterValueOnSaveAs
+                                                                : messages().inputValue);
+        return false;
+    }
     window.protocol->commitFocused();
-    for (platform::Edit* edit : window.requiredEdits()) {
-        QString message = window.protocol->noNumberMessage(edit);
-        if (edit->text().isEmpty())
-            message = saveAs && window.Tag == kOnRampKind ? messages().enterValueOnSaveAs
-                                                          : messages().inputValue;
+    for (platform::Edit* edit : required) {
+        const QString message = window.protocol->noNumberMessage(edit);
         if (!message.isEmpty()) {
             InputProtocol::warn(message);
             return false;
@@ -48,8 +58,8 @@ bool requiredInputsFilled(AnalysisWindow& window, bool saveAs) {
     return true;
 }
 
-// A case with a file saves beside it; a new case where the analyst last chose a file, else at
-// home: the working folder is the program's own.
+// A case with a file saves and exports beside it; a new case where the analyst last chose a file,
+// else at home: the working folder is the program's own.
 QString saveStartFolder(const AnalysisWindow& window, const QString& lastDialogFolder) {
     if (!window.file_path.isEmpty())
         return QFileInfo(window.file_path).absolutePath();
@@ -172,4 +182,16 @@ void TMainForm::FileSaveAs() {
     }
     lastDialogFolder_ = QFileInfo(name).absolutePath();
     saveCaseTo(*window, name);
+}
+
+// The name is the caption's file name without its extension: "RAMP1" or "north.KEB" (opened), or
+// the full path that a save gave the caption.
+void TMainForm::offerExport(AnalysisWindow& window) {
+    window.CppWeb->setSaveAsOffer([this, &window] {
+        return platform::SaveAsOffer{QFileInfo(window.windowTitle()).completeBaseName() + ".htm",
+                                     saveStartFolder(window, lastDialogFolder_),
+                                     report::exportedCopy};
+    });
+    connect(window.CppWeb, &platform::Browser::saveAsChosen, this,
+            [this](const QString& path) { lastDialogFolder_ = QFileInfo(path).absolutePath(); });
 }

@@ -290,6 +290,7 @@ void TMainForm::addAnalysisWindow(AnalysisWindow* window) {
     QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
     sub->setWindowTitle(window->windowTitle());
     connect(window, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
+    offerExport(*window);
     sub->showMaximized();
 }
 

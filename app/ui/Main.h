@@ -172,6 +172,9 @@ private:
     void mergeChildMenus();
     void tile(bool horizontal);
     void reportCommand(platform::BrowserCommand command);
+    // Export proposes the case's own name where a save would start, and writes a copy that names
+    // its code page.
+    void offerExport(class AnalysisWindow& window);
     // Writes the case to path; false, with the failure shown, when it was not written in full.
     bool saveCaseTo(class AnalysisWindow& window, const QString& path);
 
@@ -184,7 +187,7 @@ private:
 
     QMdiArea* mdiArea_ = nullptr;
     QLabel* panels_[5] = {};
-    // The folder of the file last chosen in an open or save dialog of this run.
+    // The folder of the file last chosen in an open, save or export dialog of this run.
     QString lastDialogFolder_;
     std::unique_ptr<platform::SingleInstance> instanceGuard_;
     bool endsAtOnce_ = false;

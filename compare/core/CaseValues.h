@@ -17,6 +17,6 @@ struct CaseColumn {
 // Reads a project file into the column: its kind, and each row that the file's layout names, as
 // the token stands. Rows that only the other layout names keep their texts. A file that the frame
 // refuses to open (a first token that is no kind, fewer tokens than its layout, a value that does
-// not convert) raises MalformedProjectFile or platform::ConversionError and leaves the column as
-// it was.
+// not convert, a list position outside its list) raises MalformedProjectFile or
+// platform::ConversionError and leaves the column as it was.
 void readCaseValues(const QByteArray& bytes, CaseColumn& column);

@@ -6,6 +6,7 @@
 #include "app/ui/CompareCommand.h"
 #include "app/ui/InputProtocol.h"
 #include "app/ui/Main.h"
+#include "app/ui/PageMenus.h"
 #include "app/ui/WindowReportFile.h"
 #include "compare/core/ComparisonReport.h"
 #include "compare/core/KindChecks.h"
@@ -137,6 +138,7 @@ void TCompareForm::buildResult() {
     CppWeb = new platform::Browser(gbox_result);
     CppWeb->setObjectName("CppWeb");
     CppWeb->setUserStyle(report::kReportUserStyle);
+    CppWeb->setPageMenu(comparisonPageMenu());
     resultLayout->addWidget(CppWeb);
 }
 

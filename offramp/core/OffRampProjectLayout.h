@@ -8,7 +8,7 @@ class TokenReader;
 void writeOffRampCase(ProjectWriter& file, const OffRampCase& c, const OffRampResults& results);
 
 // Reads the tokens after the kind, in the layout's order, into c and results. A missing or overlong
-// token raises MalformedProjectFile; a date, list position, check mark or number input that does
-// not convert, platform::ConversionError: the caller then shows nothing of the file. A list
-// position outside the list gives an empty choice.
+// token, or a list position outside its list, raises MalformedProjectFile; a date, list position,
+// check mark or number input that does not convert, platform::ConversionError: the caller then
+// shows nothing of the file.
 void readOffRampCase(TokenReader& tokens, OffRampCase& c, OffRampResults& results);

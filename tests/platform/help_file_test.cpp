@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace platform;
 
 namespace {
@@ -165,6 +168,73 @@ TEST(HelpFile, ADirectoryThatLoopsOrOverrunsItsBlocksOpensNothing) {
         writeFile(path, bytes);
         EXPECT_FALSE(HelpFile::open(path)) << c.what;
     }
+}
+
+// chmlib divides, shifts, loops and allocates by the numbers of the compression's control data
+// and reset table without checking them; whatever they hold, the file reads or opens nothing, and
+// a value that ends chmlib (a window size or windows per reset of 0 or 2^31, a block length of 0)
+// opens nothing.
+TEST(HelpFile, AnyValueInTheCompressionsControlDataOrResetTableReadsOrOpensNothing) {
+    Sandbox sandbox;
+    const QByteArray whole = bytesOf(kFixture);
+    // The control data: its size, "LZXC", a version, the reset interval, the window size, the
+    // windows per reset and one more word. The reset table: a version (2), the number of blocks,
+    // the size of an entry (8), where the entries begin (0x28), then the lengths of the data
+    // uncompressed and compressed and the block length (0x8000), eight bytes each.
+    const qsizetype control = 8739;
+    const qsizetype resetTable = 8813;
+    ASSERT_EQ(whole.mid(control, 12), QByteArray("\x06\0\0\0LZXC\x02\0\0\0", 12));
+    ASSERT_EQ(whole.mid(resetTable, 16),
+              QByteArray("\x02\0\0\0\x02\0\0\0\x08\0\0\0\x28\0\0\0", 16));
+    ASSERT_EQ(whole.mid(resetTable + 32, 8), QByteArray("\0\x80\0\0\0\0\0\0", 8));
+    constexpr quint64 kAll = ~0ull;
+    const struct {
+        const char* name;
+        qsizetype at;
+        int size;
+        std::vector<quint64> fatal; // to chmlib
+    } fields[] = {
+        {"control size", control, 4, {}},
+        {"control signature", control + 4, 4, {}},
+        {"control version", control + 8, 4, {}},
+        {"reset interval", control + 12, 4, {}},
+        {"window size", control + 16, 4, {0, 0x80000000}},
+        {"windows per reset", control + 20, 4, {0, 0x80000000}},
+        {"control word 6", control + 24, 4, {}},
+        {"reset table version", resetTable, 4, {}},
+        {"block count", resetTable + 4, 4, {}},
+        {"entry size", resetTable + 8, 4, {}},
+        {"entries offset", resetTable + 12, 4, {}},
+        {"uncompressed length", resetTable + 16, 8, {}},
+        {"compressed length", resetTable + 24, 8, {}},
+        {"block length", resetTable + 32, 8, {0}},
+    };
+    const QString path = sandbox.root() + "/DUVAK2001HELP.chm";
+    for (const auto& field : fields)
+        for (const quint64 value : {0ull, 1ull, 0x80000000ull, 0xffffffffull, kAll}) {
+            if (field.size == 4 && value == kAll)
+                continue;
+            QByteArray bytes = whole;
+            if (field.size == 4)
+                qToLittleEndian(quint32(value), bytes.data() + field.at);
+            else
+                qToLittleEndian(value, bytes.data() + field.at);
+            writeFile(path, bytes);
+            const auto help = HelpFile::open(path);
+            if (help) {
+                help->contents();
+                help->index();
+                help->topicOf(50018);
+                help->object("/pages/sign.gif");
+            }
+            if (std::ranges::find(field.fatal, value) != field.fatal.end())
+                EXPECT_FALSE(help) << field.name << " " << value;
+        }
+    // The values the file came with read as before.
+    writeFile(path, whole);
+    const auto help = HelpFile::open(path);
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->object("/pages/sign.gif"), bytesOf(TESSARO_FIXTURES "/help/pages/sign.gif"));
 }
 
 TEST(HelpSiteMap, ReadsTheEntriesOfLooselyWrittenMaps) {

@@ -75,3 +75,19 @@ TEST(ReportPieces, HeadNamesBothPicturesAndLeavesAMissingOneEmpty) {
     EXPECT_TRUE(pageText(amp).contains("src=\"file:///d/a&amp;b.gif\""));
     EXPECT_TRUE(pageText(amp).contains("<img id=\"layer\" src=\"\" style="));
 }
+
+TEST(ReportPieces, AnExportedCopyNamesItsCodePageWhereItsHeadStarts) {
+    const char meta[] = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=big5\">";
+    const struct {
+        QByteArray page;
+        QByteArray copy;
+    } cases[] = {
+        {"<html><style>t</style>\n<html>",
+         QByteArray("<html>") + meta + "<style>t</style>\n<html>"},
+        // A file that is not one of our pages still gets the name, ahead of everything.
+        {"<p>x</p>", meta + QByteArray("<p>x</p>")},
+        {"", meta},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(exportedCopy(c.page), c.copy) << c.page.toStdString();
+}

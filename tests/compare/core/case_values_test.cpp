@@ -8,8 +8,8 @@
 
 namespace {
 
-// Each token of these files is its own number (token 4, the date, aside), so the row a token
-// lands in shows which token it is.
+// Each token of these files is its own number (the date and the list positions aside, which must
+// stand in their lists), so the row a token lands in shows which token it is.
 QByteArray fixture(const char* name) {
     QFile file(QString(TESSARO_FIXTURES) + "/" + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -125,6 +125,10 @@ TEST(CaseValues, AFileTheFrameRefusesLeavesTheColumnAsItWas) {
         {"no date", QByteArray(offRampFile).replace("2024/5/6", "someday"), ReadFault::Conversion},
         {"check mark not a number", QByteArray(offRampFile).replace("\r\n48\r\n", "\r\nyes\r\n"),
          ReadFault::Conversion},
+        {"on-ramp design letter before its list",
+         QByteArray(onRampFile).replace("\r\n0  \r\n", "\r\n-1  \r\n"), ReadFault::Malformed},
+        {"off-ramp speed limit past its list",
+         QByteArray(offRampFile).replace("\r\n2  \r\n", "\r\n4  \r\n"), ReadFault::Malformed},
         {"token longer than any field",
          QByteArray(onRampFile).replace("\r\n5\r\n", "\r\n" + QByteArray(256, 'a') + "\r\n"),
          ReadFault::Malformed},

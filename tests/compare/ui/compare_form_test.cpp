@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
@@ -148,6 +149,12 @@ TEST_F(CompareFormTest, APickThatDoesNotLoadEmptiesItsCase) {
          file("short.KEB", onRampCase("4").chopped(6)),
          {"檔案格式錯誤，無法開啟"}},
         {"lane count not a number", file("bad.KEB", onRampCase("two")), {"檔案格式錯誤，無法開啟"}},
+        {"speed limit past its list",
+         file("limit.KEB", onRampCase("4").replace("\r\n2  \r\n", "\r\n4  \r\n")),
+         {"檔案格式錯誤，無法開啟"}},
+        {"design digit before its list",
+         file("digit.KEB", offRampCase("4").replace("\r\n1  \r\n", "\r\n-1  \r\n")),
+         {"檔案格式錯誤，無法開啟"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -260,6 +267,21 @@ TEST_F(CompareFormTest, BothPrintButtonsPrintThePageWithTheDialog) {
         EXPECT_EQ(browser, form_->CppWeb);
         EXPECT_EQ(command, platform::BrowserCommand::Print);
     }
+}
+
+// Copy cannot act while nothing is selected, as without the engine.
+TEST_F(CompareFormTest, ThePagesMenuCopiesSelectsAllAndPrintsInChinese) {
+    platform::ScopedRecordingBrowserCommands commands;
+    const std::unique_ptr<QMenu> menu(form_->CppWeb->createPageMenu());
+    QStringList items;
+    for (const QAction* action : menu->actions())
+        items << (action->isSeparator() ? QString("-") : action->text());
+    EXPECT_EQ(items, QStringList({"複製(&C)", "全選(&A)", "-", "列印(&P)"}));
+    EXPECT_FALSE(menu->actions()[0]->isEnabled());
+    menu->actions()[3]->trigger();
+    ASSERT_EQ(commands.sent.size(), 1u);
+    EXPECT_EQ(commands.sent[0].first, form_->CppWeb);
+    EXPECT_EQ(commands.sent[0].second, platform::BrowserCommand::Print);
 }
 
 TEST_F(CompareFormTest, TheFramesItemShowsOneWindowKeptBetweenShowings) {

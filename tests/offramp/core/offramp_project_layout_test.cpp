@@ -261,8 +261,16 @@ TEST(OffRampProjectLayout, ATokenThatIsNoCaseEndsTheReading) {
         {"a result is taken as it stands", 30, "x", None},
         {"a letter in a manual flow", 46, "q", Conversion},
         {"a letter in a list position", 47, "a", Conversion},
+        {"the last design letter", 47, "5", None},
+        {"a design letter before its list", 47, "-1", Malformed},
+        {"a design letter past its list", 47, "6", Malformed},
         {"a letter as the check mark", 48, "y", Conversion},
-        {"a list position outside the list", 50, "9", None},
+        {"the last design digit", 49, "5", None},
+        {"a design digit before its list", 49, "-1", Malformed},
+        {"a design digit past its list", 49, "6", Malformed},
+        {"the first speed limit", 50, "0", None},
+        {"a speed limit before its list", 50, "-1", Malformed},
+        {"a speed limit past its list", 50, "4", Malformed},
     };
     const QList<QByteArray> good = written(filledCase(), filledResults()).simplified().split(' ');
     ASSERT_EQ(good.size(), 51);

@@ -296,6 +296,8 @@ TEST_F(OffRampProjectFileTest, AMalformedCaseOpensNoWindow) {
         {"a letter in a flow", with(13, "3OOO")},
         {"a letter in a manual flow", with(45, "l400")},
         {"a letter for the check mark", with(48, "x")},
+        {"a design digit before its list", with(49, "-1")},
+        {"a design letter past its list", with(47, "6")},
         {"a day that is not", with(4, "2023/2/29")},
         {"a token longer than a field", with(2, QByteArray(256, 'a'))},
     };

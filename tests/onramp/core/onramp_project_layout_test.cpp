@@ -131,7 +131,7 @@ TEST(OnRampProjectLayout, BlanksGoAndEmptyTextsAreGuarded) {
     EXPECT_EQ(readResults.lab_qe, "???") << "results are read as they stand";
 }
 
-// A choice outside its list is written as -1 and read back empty, as the list shows no item then.
+// A choice outside its list is written as -1, a position that the reader refuses.
 TEST(OnRampProjectLayout, ListChoicesGoByPosition) {
     OnRampCase c = filledCase();
     c.cbo_lev = "";
@@ -144,7 +144,7 @@ TEST(OnRampProjectLayout, ListChoicesGoByPosition) {
         QString lev, lev2, limit;
     } cases[] = {
         {"0 5 0", "A", "6", "80"},
-        {"6 -1 4", "", "", ""},
+        {"5 0 3", "F", "1", "110"},
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.tail.constData());
@@ -178,6 +178,12 @@ TEST(OnRampProjectLayout, ATokenThatIsNoCaseEndsTheReading) {
         {"a decimal comma in the lane-width factor", 24, "1,0", Conversion},
         {"a result is taken as it stands", 37, "x", None},
         {"a letter in a list position", 40, "a", Conversion},
+        {"a design letter before its list", 40, "-1", Malformed},
+        {"a design letter past its list", 40, "6", Malformed},
+        {"a design digit before its list", 41, "-1", Malformed},
+        {"a design digit past its list", 41, "6", Malformed},
+        {"a speed limit before its list", 42, "-1", Malformed},
+        {"a speed limit past its list", 42, "4", Malformed},
     };
     const QList<QByteArray> good = written(filledCase(), filledResults()).simplified().split(' ');
     ASSERT_EQ(good.size(), 43);

@@ -1,5 +1,5 @@
-// Saving and opening on-ramp cases through the frame's commands, with the dialogs answered by the
-// recording file-dialog service.
+// Saving, opening and exporting on-ramp cases through the frame's commands, with the dialogs
+// answered by the recording file-dialog service.
 #include "app/core/ProjectFile.h"
 #include "app/ui/SttForm.h"
 #include "platform/CodePage.h"
@@ -44,6 +44,15 @@ protected:
     }
     TChiForm* activeCase() { return qobject_cast<TChiForm*>(frame_->activeAnalysisWindow()); }
     QString path(const QString& name) { return env_.sandbox.work() + "/" + name; }
+    // A folder made in the home folder.
+    QString homeFolder(const QString& name) {
+        const QString folder = env_.sandbox.root() + "/" + name;
+        EXPECT_TRUE(QDir().mkpath(folder));
+        return folder;
+    }
+    void activate(QWidget* window) {
+        frame_->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
+    }
 };
 
 } // namespace
@@ -105,10 +114,8 @@ TEST_F(ProjectFileTest, RequiredInputsAndACancelledDialog) {
 TEST_F(ProjectFileTest, TheSaveDialogStartsBesideTheCaseElseWhereAFileWasLastChosen) {
     start();
     const QString home = env_.sandbox.root();
-    const QString cases = home + "/cases";
-    const QString other = home + "/other";
-    QDir().mkpath(cases);
-    QDir().mkpath(other);
+    const QString cases = homeFolder("cases");
+    const QString other = homeFolder("other");
     TChiForm* first = open("RAMP1");
     frame_->FileSaveAs(); // cancelled: no file chosen yet in this run
     dialogs_.answers = {cases + "/first.KEB"};
@@ -117,7 +124,7 @@ TEST_F(ProjectFileTest, TheSaveDialogStartsBesideTheCaseElseWhereAFileWasLastCho
     dialogs_.answers = {other + "/opened.KEB"};
     frame_->FileOpen();
     frame_->FileSaveAs(); // the opened case, whose caption is its bare file name
-    frame_->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
+    activate(first);
     frame_->FileSaveAs(); // a saved case, while a file was chosen elsewhere since
     open("RAMP2");
     frame_->FileSaveAs();
@@ -314,6 +321,8 @@ TEST_F(ProjectFileTest, AFileThatIsNoCaseOpensNothingAndIsNoRecentProject) {
         {"wrong kind", with(0, "2")},
         {"one token short", good.mid(0, 42).join("\r\n")},
         {"a letter in a combo index", with(41, "O")},
+        {"a design letter before its list", with(40, "-1")},
+        {"a speed limit past its list", with(42, "4")},
         {"a decimal comma", with(14, "0,9")},
         {"a bad date", with(4, "2011/2/29")},
         {"empty", ""},
@@ -378,4 +387,62 @@ TEST_F(ProjectFileTest, ALonePointOrAControlCharacterNeverReachesAFile) {
     w->edt_vffw->setText("1.0");
     EXPECT_TRUE(frame_->FileSave());
     EXPECT_EQ(linesOf(path("case.KEB"))[2], "Lin");
+}
+
+TEST_F(ProjectFileTest,
+       ExportProposesTheCaseNameBesideTheCaseElseWhereAFileWasLastChosenElseAtHome) {
+    start();
+    const QString home = env_.sandbox.root();
+    const QString cases = homeFolder("cases");
+    const QString exports = homeFolder("exports");
+
+    TChiForm* first = open("RAMP1");
+    frame_->FileOutItemClick(); // cancelled: no file chosen yet in this run
+    dialogs_.answers = {exports + "/first.htm"};
+    frame_->FileOutItemClick();
+    TChiForm* second = open("RAMP2");
+    frame_->FileOutItemClick(); // a new case, after an export chose a folder
+    dialogs_.answers = {cases + "/north.KEB"};
+    frame_->FileSaveAs();       // the save dialog shares that folder
+    frame_->FileOutItemClick(); // a saved case, whose caption is its full path
+    dialogs_.answers = {cases + "/north.KEB"};
+    frame_->FileOpen();
+    activate(first);
+    dialogs_.answers = {exports + "/second.htm"};
+    frame_->FileOutItemClick(); // a new case, after the open chose a folder
+    activate(frame_->mdiArea()->subWindowList().back()->widget());
+    frame_->FileOutItemClick(); // the opened case, whose caption is its bare file name
+
+    EXPECT_EQ(dialogs_.presets,
+              (std::vector<QString>{"RAMP1.htm", "RAMP1.htm", "RAMP2.htm", "RAMP2.KEB", "north.htm",
+                                    "*.KEB", "RAMP1.htm", "north.htm"}));
+    EXPECT_EQ(dialogs_.saveStartFolders,
+              (std::vector<QString>{home, home, exports, exports, cases, cases, cases}));
+    EXPECT_TRUE(QFile::exists(exports + "/first.htm"));
+    EXPECT_TRUE(QFile::exists(exports + "/second.htm"));
+    EXPECT_EQ(second->windowTitle(), cases + "/north.KEB");
+}
+
+// The page as the window shows it, up to the logo's address, and the same with the code page named.
+TEST_F(ProjectFileTest, TheExportedCopyNamesItsCodePageAndThePageShownStaysWithout) {
+    const QByteArray shownStart = "<html><style>table{font:12pt \xBC\xD0\xB7\xA2\xC5\xE9}</style>"
+                                  "<body><img id=\"layer\" src=\"";
+    const QByteArray exportedStart =
+        "<html><meta http-equiv=\"Content-Type\" content=\"text/html; charset=big5\">"
+        "<style>table{font:12pt \xBC\xD0\xB7\xA2\xC5\xE9}</style><body><img id=\"layer\" src=\"";
+    for (const Edition edition : {Edition::Chinese, Edition::English}) {
+        SCOPED_TRACE(int(edition));
+        start(edition);
+        TChiForm* w = open("RAMP1");
+        const QString target = env_.sandbox.root() + "/RAMP1.htm";
+        dialogs_.answers = {target};
+        frame_->FileOutItemClick();
+
+        const QByteArray shown = bytesOf(w->report_path);
+        const QByteArray exported = bytesOf(target);
+        EXPECT_TRUE(shown.startsWith(shownStart)) << shown.left(120).toStdString();
+        EXPECT_TRUE(exported.startsWith(exportedStart)) << exported.left(120).toStdString();
+        // Past the code page, the copy is the page's own bytes.
+        EXPECT_EQ(exported.mid(exportedStart.size()), shown.mid(shownStart.size()));
+    }
 }

@@ -1,0 +1,105 @@
+#include "platform/HelpReading.h"
+
+#include "platform/HelpAnswer.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QtEndian>
+
+namespace platform {
+namespace {
+
+// A sound help file is read in a small part of this: a few milliseconds, and a tenth of a second
+// for a file of megabytes, on an idle machine.
+constexpr qint64 kTimeLimitMs = 3000;
+constexpr qint64 kTimeLimitMsPerMegabyte = 1000;
+
+// The reader's output as it comes, so that no more than the limit is ever held.
+std::optional<QByteArray> answerOf(const QString& reader, const QString& path) {
+    const QFileInfo info(path);
+    const auto limit = qsizetype(helpAnswerLimit(quint64(info.size())));
+    QProcess process;
+    process.setProgram(reader);
+    process.setArguments({info.absoluteFilePath()});
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    const QDeadlineTimer deadline(kTimeLimitMs +
+                                  info.size() / (1024 * 1024) * kTimeLimitMsPerMegabyte);
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted(int(deadline.remainingTime())))
+        return std::nullopt;
+    QByteArray answer;
+    for (;;) {
+        answer += process.readAllStandardOutput();
+        if (answer.size() > limit || deadline.hasExpired()) {
+            process.kill();
+            process.waitForFinished();
+            return std::nullopt;
+        }
+        if (process.state() == QProcess::NotRunning)
+            break;
+        // A reader that closed its output has nothing more to say, whatever it still does.
+        if (!process.waitForReadyRead(int(deadline.remainingTime())) &&
+            process.state() != QProcess::NotRunning)
+            process.waitForFinished(int(deadline.remainingTime()));
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return answer;
+}
+
+template <typename T> T number(const QByteArray& bytes, qsizetype at) {
+    return qFromLittleEndian<T>(bytes.constData() + at);
+}
+
+} // namespace
+
+std::optional<HelpObjects> HelpObjects::fromAnswer(QByteArray answer) {
+    HelpObjects objects;
+    objects.answer_ = std::move(answer);
+    const QByteArray& bytes = objects.answer_;
+    qsizetype at = 0;
+    for (;;) {
+        if (bytes.size() - at < 4)
+            return std::nullopt;
+        const auto pathLength = number<quint32>(bytes, at);
+        at += 4;
+        if (pathLength == 0)
+            return at == bytes.size() ? std::optional(std::move(objects)) : std::nullopt;
+        if (pathLength > kMaxHelpPathLength || bytes.size() - at < qsizetype(pathLength) + 8)
+            return std::nullopt;
+        const QByteArray path = bytes.mid(at, pathLength).toLower();
+        at += pathLength;
+        const auto length = number<quint64>(bytes, at);
+        at += 8;
+        if (length > quint64(bytes.size() - at))
+            return std::nullopt;
+        if (!objects.spans_.contains(path))
+            objects.spans_.insert(path, Span{at, qsizetype(length)});
+        at += qsizetype(length);
+    }
+}
+
+std::optional<QByteArray> HelpObjects::find(const QByteArray& path) const {
+    const auto found = spans_.constFind(path.toLower());
+    if (found == spans_.cend())
+        return std::nullopt;
+    return QByteArray(answer_.constData() + found->at, found->length);
+}
+
+bool HelpObjects::contains(const QByteArray& path) const {
+    return spans_.contains(path.toLower());
+}
+
+QString helpReaderBesideProgram() {
+    return QCoreApplication::applicationDirPath() + "/" HELP_READER_NAME;
+}
+
+std::optional<HelpObjects> readHelpObjects(const QString& path, const QString& reader) {
+    std::optional<QByteArray> answer = answerOf(reader, path);
+    return answer ? HelpObjects::fromAnswer(std::move(*answer)) : std::nullopt;
+}
+
+} // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+// Reads a compiled help file through the help reader, a program of its own beside this one, so
+// that no damage in the file can end, hang or bloat this process.
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+
+// Every object of a help file, as the reader handed them back.
+class HelpObjects {
+public:
+    // Nothing unless the answer (see HelpAnswer.h) is well formed to its end.
+    static std::optional<HelpObjects> fromAnswer(QByteArray answer);
+    // The bytes of the object at a path inside the file, whose names ignore case.
+    std::optional<QByteArray> find(const QByteArray& path) const;
+    bool contains(const QByteArray& path) const;
+
+private:
+    struct Span {
+        qsizetype at;
+        qsizetype length;
+    };
+
+    QByteArray answer_;
+    // By path in lower case; of objects with one name, the first counts.
+    QHash<QByteArray, Span> spans_;
+};
+
+// The help reader that lies beside the running program.
+QString helpReaderBesideProgram();
+
+// Nothing when the reader cannot start, ends with a failure or a signal, runs longer than three
+// seconds and one more for every megabyte of the file, answers more than the file's limit or
+// answers out of form: what a missing file gives.
+std::optional<HelpObjects> readHelpObjects(const QString& path,
+                                           const QString& reader = helpReaderBesideProgram());
+
+} // namespace platform
