@@ -15,6 +15,11 @@ BenchEnvironment::BenchEnvironment() {
     for (const QString& name : QDir(TESSARO_DATA_DIR).entryList(QDir::Files))
         QFile::copy(QString(TESSARO_DATA_DIR "/") + name, home_.path() + "/work/" + name);
     QDir::setCurrent(home_.path() + "/work");
+    // The report pictures where an installation puts them (scripts/run does the same).
+    qputenv("XDG_DATA_HOME", (home_.path() + "/data").toLocal8Bit());
+    QDir(home_.path()).mkpath("data/PELQ/Img");
+    for (const char* picture : {"ZEB.gif", "zeb_logo_s.gif"})
+        QFile::copy(QString("work/") + picture, home_.path() + "/data/PELQ/Img/" + picture);
     platform::setDisplay(&display_);
     platform::setMessages(&messages_);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What a window benchmark runs in, made before the application: private folders in a temporary
-// folder with the program's data files as the working folder, a 1024 x 768 display (no resolution
-// offer) and every prompt answered with its first button, so that no run waits for a person.
+// folder with the program's data files as the working folder and the report pictures installed, a
+// 1024 x 768 display (no resolution offer) and every prompt answered with its first button, so
+// that no run waits for a person.
 #include "platform/Display.h"
 #include "platform/Messages.h"
 

@@ -3,6 +3,7 @@
 // within it. Each run is a new process of this program; prints milliseconds for both kinds.
 #include "WindowBench.h"
 #include "app/ui/AnalysisWindow.h"
+#include "app/ui/Entry.h"
 #include "app/ui/Main.h"
 #include "app/ui/StartupWindows.h"
 #include "offramp/ui/ChildForm1.h"
@@ -66,8 +67,9 @@ int main(int argc, char** argv) {
         BenchEnvironment environment;
         registerOnRampWindow();
         registerOffRampWindow();
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        prepareProgram(Edition::Chinese);
         platform::Application app(argc, argv);
+        setUpProgram();
         const double ms = firstWindowTime(arguments[1].toInt());
         std::printf("%.3f\n", ms);
         return ms < 0 ? 1 : 0;

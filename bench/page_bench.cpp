@@ -4,6 +4,7 @@
 // The two alternate run by run, so that a busy machine slows both alike. Prints milliseconds and
 // the ratio of the medians.
 #include "WindowBench.h"
+#include "app/ui/Entry.h"
 #include "app/ui/Main.h"
 #include "offramp/ui/ChildForm1.h"
 #include "onramp/ui/ChildForm.h"
@@ -76,8 +77,9 @@ bool timeToPage(TMainForm& frame, AnalysisWindow* window, const char* name,
 
 int main(int argc, char** argv) {
     BenchEnvironment environment;
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    prepareProgram(Edition::Chinese);
     QApplication app(argc, argv);
+    setUpProgram();
 
     TMainForm frame;
     frame.show();

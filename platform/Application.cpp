@@ -14,7 +14,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     if (shared && shared->isValid())
         return;
     const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --disable-gpu").trimmed());
+    if (!flags.contains("--disable-gpu"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --disable-gpu").trimmed());
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -14,6 +14,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
@@ -121,7 +122,12 @@ Browser::Browser(QWidget* parent) : QWidget(parent) {
     view_ = new QWebEngineView(this);
     view_->settings()->setDefaultTextEncoding("Big5");
     layout->addWidget(view_);
-    connect(view_, &QWebEngineView::loadFinished, this, &Browser::loadFinished);
+    connect(view_, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        if (ok)
+            reviving_ = false;
+        emit loadFinished(ok);
+    });
+    watchRenderer(view_->page());
     connect(view_, &QWebEngineView::urlChanged, this, [this](const QUrl& url) {
         address_ = url;
         emit addressChanged(url);
@@ -141,6 +147,7 @@ Browser::~Browser() {
         return;
     view_->disconnect(this);
     QWebEnginePage* page = view_->page();
+    page->disconnect(this);
     page->triggerAction(QWebEnginePage::Stop);
     delete page;
 }
@@ -161,6 +168,22 @@ void Browser::setPage(QWebEnginePage* page) {
     view_->setPage(page);
     if (old && old != page)
         delete old;
+    watchRenderer(page);
+}
+
+// All local pages share one renderer process, so when it dies every control's page goes with it;
+// each shows its address again. A page that dies again before it was shown again stays gone, so
+// that a renderer that cannot live is not started over and over.
+void Browser::watchRenderer(QWebEnginePage* page) {
+    connect(page, &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status) {
+                if (status == QWebEnginePage::NormalTerminationStatus || address_.isEmpty() ||
+                    reviving_)
+                    return;
+                reviving_ = true;
+                // Not from inside the engine's report of the death.
+                QTimer::singleShot(0, this, [this] { view_->load(address_); });
+            });
 }
 
 void Browser::navigate(const QString& localPath) {

@@ -95,12 +95,15 @@ private:
     void saveAs();
     bool canRun(PageAction action) const;
     void run(PageAction action);
+    void watchRenderer(QWebEnginePage* page);
 
     QWebEngineView* view_ = nullptr;
     PageMenu pageMenu_;
     QUrl address_;
     QUrl home_;
     std::function<SaveAsOffer()> saveAsOffer_;
+    // The page went with its renderer and is being shown again; cleared once a page is shown.
+    bool reviving_ = false;
 };
 
 // Where the browsers' commands go: their own print and file dialogs unless a test installed

@@ -1,6 +1,7 @@
 #include "offramp/ui/ChildForm1.h"
 #include "onramp/ui/ChildForm.h"
 #include "platform/Browser.h"
+#include "platform/BrowserEngine.h"
 #include "platform/HelpScheme.h"
 
 #include <QApplication>
@@ -16,8 +17,12 @@ int main(int argc, char** argv) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     platform::registerHelpScheme();
+    // The real engine runs as the programs run it.
+    const bool engine = qEnvironmentVariableIsSet("TESSARO_BROWSER_TESTS");
+    if (engine)
+        platform::prepareBrowserEngine();
     QApplication app(argc, argv);
-    if (!qEnvironmentVariableIsSet("TESSARO_BROWSER_TESTS"))
+    if (!engine)
         platform::Browser::setEngineEnabled(false);
     registerOnRampWindow();
     registerOffRampWindow();

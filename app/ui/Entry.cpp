@@ -8,6 +8,7 @@
 #include "forms/HelpWindowTexts.h"
 #include "forms/MainFormTexts.h"
 #include "platform/Application.h"
+#include "platform/BrowserEngine.h"
 #include "platform/Errors.h"
 #include "platform/Help.h"
 #include "platform/HelpScheme.h"
@@ -16,12 +17,15 @@
 #include <QIcon>
 #include <QLabel>
 
-int runProgram(Edition value, int argc, char** argv) {
+void prepareProgram(Edition value) {
     setEdition(value);
     // The report browser shares the widgets' GL context; Qt wants this before the application.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     platform::registerHelpScheme();
-    platform::Application app(argc, argv);
+    platform::prepareBrowserEngine();
+}
+
+void setUpProgram() {
     useEditionLanguage();
     platform::setApplicationTitle(forEdition<MainFormTexts>().productTitle);
     const HelpWindowTexts& help = forEdition<HelpWindowTexts>();
@@ -30,6 +34,12 @@ int runProgram(Edition value, int argc, char** argv) {
     QFont font = QApplication::font();
     font.setFamilies({font.family(), "Noto Sans CJK TC"});
     QApplication::setFont(font);
+}
+
+int runProgram(Edition value, int argc, char** argv) {
+    prepareProgram(value);
+    platform::Application app(argc, argv);
+    setUpProgram();
     platform::guarded([&] {
         TMainForm frame;
         if (frame.endsAtOnce())
