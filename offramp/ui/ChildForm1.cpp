@@ -78,7 +78,7 @@ TChiForm1::TChiForm1(QWidget* parent)
     buildDesignLevel({365, 447, 340, 49});
     btn_com->setGeometry(365, 501, 340, 25);
     buildResults();
-    positionUpDowns(newCase());
+    positionUpDowns(OffRampCase::newCase());
     enableManualFlows();
     // Geometry and flows side by side, the parameters under the geometry, the design level and
     // the calculate button under the flows, then the results.
@@ -101,13 +101,9 @@ TChiForm1::TChiForm1(QWidget* parent)
 
 TChiForm1::~TChiForm1() = default;
 
-OffRampCase TChiForm1::newCase() {
-    return OffRampCase::newCase(edition());
-}
-
 void TChiForm1::buildGeometry() {
     const ChildForm1Texts& t = texts();
-    const OffRampCase c = newCase();
+    const OffRampCase c = OffRampCase::newCase();
     gbox_geo = makeBox(dataArea, "gbox_geo", boxes().geometry, {8, 191, 350, 162});
     auto* grid = fieldGrid(gbox_geo);
     edt_lannum = makeNumberEdit(gbox_geo, "edt_lannum", c.edt_lannum, 1);
@@ -139,7 +135,7 @@ void TChiForm1::buildGeometry() {
 
 void TChiForm1::buildParameters() {
     const ChildForm1Texts& t = texts();
-    const OffRampCase c = newCase();
+    const OffRampCase c = OffRampCase::newCase();
     gbox_para = makeBox(dataArea, "gbox_para", texts().gbox_para, {8, 363, 350, 150});
     auto* grid = fieldGrid(gbox_para);
     edt_Lv = makeNumberEdit(gbox_para, "edt_Lv", c.edt_Lv, 4);
@@ -157,7 +153,7 @@ void TChiForm1::buildParameters() {
 
 void TChiForm1::buildFlowData() {
     const ChildForm1Texts& t = texts();
-    const OffRampCase c = newCase();
+    const OffRampCase c = OffRampCase::newCase();
     gbox_flowdata = makeBox(dataArea, "gbox_flowdata", texts().gbox_flowdata, {365, 191, 340, 254});
     auto* grid = fieldGrid(gbox_flowdata);
     medt_vfflow = makeNumberEdit(gbox_flowdata, "medt_vfflow", c.medt_vfflow, 5);

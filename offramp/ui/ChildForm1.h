@@ -101,9 +101,6 @@ public:
     platform::UpDown* UD_reviseq1 = nullptr;
     platform::UpDown* UD_reviseqN = nullptr;
 
-    // A new case in this edition.
-    static OffRampCase newCase();
-
     // The case and the results as the controls show them, and back. Showing a case positions the
     // up-downs from their edits' texts (a text that is no number raises
     // platform::ConversionError there) and sets chk_revise without its click behaviour.
