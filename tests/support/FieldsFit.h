@@ -35,8 +35,9 @@ inline void expectFieldsFit(AnalysisWindow& w) {
             const int needed = label && label->wordWrap() ? label->heightForWidth(label->width())
                                                           : item->minimumSizeHint().height();
             EXPECT_GE(item->height(), needed) << describeField(item);
-            if (label && !label->wordWrap())
+            if (label && !label->wordWrap()) {
                 EXPECT_GE(item->width(), item->minimumSizeHint().width()) << describeField(item);
+            }
             EXPECT_TRUE(container->contentsRect().contains(item->geometry()))
                 << describeField(item);
             for (QWidget* other : items)
