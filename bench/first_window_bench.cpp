@@ -12,6 +12,7 @@
 #include "platform/Browser.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,6 +33,7 @@ double firstWindowTime(int kind) {
     if (!QTest::qWaitForWindowExposed(&frame))
         return -1;
     QElapsedTimer timer;
+    QEventLoop loop;
     double ms = -1;
     QTimer::singleShot(0, &frame, [&] {
         TChoForm& dialog = windows.choice;
@@ -46,12 +48,20 @@ double firstWindowTime(int kind) {
         if (auto* window = frame.findChild<AnalysisWindow*>())
             QObject::connect(window->CppWeb, &platform::Browser::loadFinished, &frame,
                              [&](bool ok) {
-                                 if (ok && ms < 0)
+                                 if (ok && ms < 0) {
                                      ms = timer.nsecsElapsed() / 1e6;
+                                     loop.quit();
+                                 }
                              });
     });
     frame.FileNew();
-    return QTest::qWaitFor([&] { return ms >= 0; }, 60000) ? ms : -1;
+    // An event loop, not a polling wait: the engine's browser side runs on this thread, and a
+    // wait that sleeps between its polls would add its sleeps to every step of the load.
+    if (ms < 0) {
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return ms;
 }
 
 } // namespace
