@@ -1,5 +1,6 @@
 #include "WindowBench.h"
 
+#include <QWidget>
 #include <algorithm>
 #include <cstdio>
 
@@ -15,4 +16,10 @@ std::string Timings::summary() const {
                   "median %.1f ms, 90th percentile %.1f ms, max %.1f ms (%zu runs)", median(),
                   at(ms_.size() * 9 / 10), at(ms_.size() - 1), ms_.size());
     return text;
+}
+
+void showFrameOnScreen(QWidget& frame) {
+    frame.show();
+    frame.setWindowState(Qt::WindowNoState);
+    frame.setGeometry(0, 0, 1024, 768);
 }

@@ -7,6 +7,12 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
+// Shows the frame as a window manager shows it maximised on a 1024 x 768 screen: Xvfb has none,
+// and the analysis windows' report panes would be left without height, drawing nothing.
+void showFrameOnScreen(QWidget& frame);
+
 // Milliseconds of repeated runs.
 class Timings {
 public:

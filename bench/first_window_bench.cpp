@@ -29,7 +29,7 @@ const char* const kKindNames[] = {"on-ramp", "off-ramp"};
 double firstWindowTime(int kind) {
     TMainForm frame;
     StartupWindows windows(frame);
-    frame.show();
+    showFrameOnScreen(frame);
     if (!QTest::qWaitForWindowExposed(&frame))
         return -1;
     QElapsedTimer timer;

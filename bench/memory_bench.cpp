@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
     TMainForm frame;
     StartupWindows windows(frame);
     frame.showStartDialog = [] {};
-    frame.show();
+    showFrameOnScreen(frame);
     QTest::qWait(2000);
     report("frame alone");
     // File -> New, then OK in the analysis-type dialog, alternating the kinds.

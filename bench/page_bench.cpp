@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     setUpProgram();
 
     TMainForm frame;
-    frame.show();
+    showFrameOnScreen(frame);
     const bool onRampTimed =
         timeToPage(frame, new TChiForm, "on-ramp", [](AnalysisWindow& w, int i) {
             static const char* const flows[] = {"1200", "2600", "3000", "4100", "5200", "800"};
