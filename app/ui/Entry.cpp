@@ -29,7 +29,7 @@ void setUpProgram() {
     useEditionLanguage();
     platform::setApplicationTitle(forEdition<MainFormTexts>().productTitle);
     const HelpWindowTexts& help = forEdition<HelpWindowTexts>();
-    platform::setHelpPaneNames({help.contents, help.index, help.keyword, helpPageMenu()});
+    platform::setHelpPaneNames({help.contents, help.index, help.keyword, browsingPageMenu()});
     // Chinese texts in the interface use the sans-serif CJK face, not the Kai face of the reports.
     QFont font = QApplication::font();
     font.setFamilies({font.family(), "Noto Sans CJK TC"});

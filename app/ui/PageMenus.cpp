@@ -30,7 +30,7 @@ platform::PageMenu comparisonPageMenu() {
             {{PageAction::Print, forEdition<MainFormTexts>().FilePrintItem.caption}}};
 }
 
-platform::PageMenu helpPageMenu() {
+platform::PageMenu browsingPageMenu() {
     const PageMenuTexts& texts = forEdition<PageMenuTexts>();
     return {{{PageAction::Back, texts.back}, {PageAction::Forward, texts.forward}},
             selectionItems()};

@@ -8,5 +8,6 @@
 platform::PageMenu reportPageMenu();
 // The comparison page: copy and select all, and print as the window's own buttons do.
 platform::PageMenu comparisonPageMenu();
-// A help page: back and forward between the help file's pages, copy and select all.
-platform::PageMenu helpPageMenu();
+// A page that is browsed, a help page or the file browser's: back and forward, copy and select
+// all.
+platform::PageMenu browsingPageMenu();

@@ -1,6 +1,7 @@
 #include "app/ui/WebForm.h"
 
 #include "app/ui/ChildFrame.h"
+#include "app/ui/PageMenus.h"
 #include "platform/Browser.h"
 
 #include <QCloseEvent>
@@ -19,6 +20,7 @@ TWebshow::TWebshow(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     CWebbrow = new platform::Browser(this);
     CWebbrow->setObjectName("CWebbrow");
+    CWebbrow->setPageMenu(browsingPageMenu());
     layout->addWidget(CWebbrow);
     FormCreate();
 }

@@ -1,6 +1,8 @@
-// The menus that the right button opens on the report and help pages: their items in each
-// edition's words, and the report's commands reaching the browser of the page they were opened on.
+// The menus that the right button opens on the report, help and file-browser pages: their items in
+// each edition's words, and the report's commands reaching the browser of the page they were opened
+// on.
 #include "app/ui/PageMenus.h"
+#include "app/ui/WebForm.h"
 #include "offramp/ui/ChildForm1.h"
 #include "onramp/ui/ChildForm.h"
 #include "platform/Browser.h"
@@ -80,7 +82,20 @@ TEST(PageMenus, TheHelpPageOffersBackForwardAndCopyInTheEditionsWords) {
     };
     for (const EditionItems& c : cases) {
         ScopedEdition edition(c.edition);
-        platform::HelpWindow window({"", "", "", helpPageMenu()});
+        platform::HelpWindow window({"", "", "", browsingPageMenu()});
         EXPECT_EQ(shownItems(window.browser()), c.items);
+    }
+}
+
+TEST_F(PageMenusTest, TheFileBrowserOffersTheHelpPagesItemsInTheEditionsWords) {
+    const EditionItems cases[] = {
+        {Edition::Chinese, {"[前一頁]", "[後一頁]", "-", "[複製(&C)]", "全選(&A)"}},
+        {Edition::English, {"[Pre-Page]", "[Next-Page]", "-", "[Copy(&C)]", "Select All(&A)"}},
+    };
+    for (const EditionItems& c : cases) {
+        start(c.edition);
+        frame_->ViewBrowserClick();
+        ASSERT_NE(frame_->activeBrowserWindow(), nullptr);
+        EXPECT_EQ(shownItems(frame_->activeBrowserWindow()->CWebbrow), c.items);
     }
 }
