@@ -1,8 +1,10 @@
 // Time from an accepted input to the report page finished loading in the window's browser control
 // (in the on-ramp window a typed flow and Enter, in the off-ramp window typed flows and the
-// calculate button), and beside it a bare browser view's load of a saved page of the same kind.
-// The two alternate run by run, so that a busy machine slows both alike. Prints milliseconds and
-// the ratio of the medians.
+// calculate button), and beside it two bare browser views' loads of a saved page of the same kind:
+// one in a process of its own as Qt sets it up, one in this process with the engine as the
+// programs set it up. The three alternate run by run, so that a busy machine slows all alike.
+// Prints milliseconds and the ratios of the medians.
+#include "BareViewProcess.h"
 #include "WindowBench.h"
 #include "app/ui/Entry.h"
 #include "app/ui/Main.h"
@@ -20,6 +22,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -27,9 +30,18 @@ namespace {
 // Prepares run i and gives the action the clock starts with.
 using Prepare = std::function<std::function<void()>(AnalysisWindow&, int)>;
 
+QProcessEnvironment startEnvironment;
+
+// An analyst reads the screen between two inputs: what the last input or the last load left to
+// draw is drawn before the next clock starts, and the next run's clock holds only its own work.
+void settle() {
+    QTest::qWait(30);
+}
+
 // The milliseconds from starting the action to the next finished load that spy sees; negative
 // when none came.
 double timeToLoad(QSignalSpy& loaded, const std::function<void()>& action) {
+    settle();
     loaded.clear();
     QElapsedTimer timer;
     timer.start();
@@ -43,10 +55,14 @@ bool timeToPage(TMainForm& frame, AnalysisWindow* window, const char* name,
     QSignalSpy loaded(window->CppWeb, &platform::Browser::loadFinished);
     while (loaded.wait(1500)) {
     }
-    // The engine as the program sets it up, in a view as large as the window's, showing a copy of
-    // the window's first page.
+    // Bare views as large as the window's, showing a copy of the window's first page.
     const QUrl saved = QUrl::fromLocalFile(window->report_path + ".saved.htm");
     QFile::copy(window->report_path, saved.toLocalFile());
+    BareViewProcess alone(startEnvironment, saved.toLocalFile(), window->CppWeb->size());
+    if (!alone.started()) {
+        std::fprintf(stderr, "%s: the bare view of its own did not start\n", name);
+        return false;
+    }
     QWebEngineView bare;
     bare.settings()->setDefaultTextEncoding("Big5");
     bare.resize(window->CppWeb->size());
@@ -56,27 +72,37 @@ bool timeToPage(TMainForm& frame, AnalysisWindow* window, const char* name,
     bareLoaded.wait(10000);
 
     Timings program;
-    Timings engine;
+    Timings own;
+    Timings shared;
     for (int i = 0; i < 60; ++i) {
         const double toPage = timeToLoad(loaded, prepare(*window, i));
-        const double bareLoad = timeToLoad(bareLoaded, [&] { bare.load(saved); });
-        if (toPage < 0 || bareLoad < 0) {
+        settle();
+        const double ownLoad = alone.load();
+        const double sharedLoad = timeToLoad(bareLoaded, [&] { bare.load(saved); });
+        if (toPage < 0 || ownLoad < 0 || sharedLoad < 0) {
             std::fprintf(stderr, "%s: page did not load\n", name);
             return false;
         }
         program.add(toPage);
-        engine.add(bareLoad);
+        own.add(ownLoad);
+        shared.add(sharedLoad);
     }
     std::printf("%s, accepted input to page loaded: %s\n", name, program.summary().c_str());
-    std::printf("%s, bare engine loading such a page: %s\n", name, engine.summary().c_str());
-    std::printf("%s, ratio of the medians: %.2f\n", name, program.median() / engine.median());
+    std::printf("%s, bare view of its own loading such a page: %s\n", name, own.summary().c_str());
+    std::printf("%s, bare view with the programs' engine set-up: %s\n", name,
+                shared.summary().c_str());
+    std::printf("%s, ratio of the medians: %.2f to the view of its own, %.2f to the other\n", name,
+                program.median() / own.median(), program.median() / shared.median());
     return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], kBareViewSwitch) == 0)
+        return runBareView(argc, argv);
     BenchEnvironment environment;
+    startEnvironment = QProcessEnvironment::systemEnvironment();
     prepareProgram(Edition::Chinese);
     QApplication app(argc, argv);
     setUpProgram();

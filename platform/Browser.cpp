@@ -293,12 +293,15 @@ void Browser::setUserStyle(const QString& css) {
             QJsonDocument::fromVariant(QVariantList{css}).toJson(QJsonDocument::Compact))
             .mid(1)
             .chopped(1);
+    // Adopted as the document is made, so the first layout has it and the page is not laid out
+    // again. In the page's own world: a world of its own is a script context made anew at every
+    // load, some 3 ms before each page shows, and the pages given a style run no scripts.
     QWebEngineScript script;
     script.setName("userStyle");
-    script.setInjectionPoint(QWebEngineScript::DocumentReady);
-    script.setWorldId(QWebEngineScript::ApplicationWorld);
-    script.setSourceCode(QString("(function(){var s=document.createElement('style');"
-                                 "s.textContent=%1;document.documentElement.appendChild(s);})();")
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setSourceCode(QString("(function(){var s=new CSSStyleSheet();s.replaceSync(%1);"
+                                 "document.adoptedStyleSheets=[s];})();")
                              .arg(literal));
     QWebEngineScriptCollection& scripts = view_->page()->scripts();
     for (const QWebEngineScript& old : scripts.find("userStyle"))

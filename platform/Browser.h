@@ -55,7 +55,8 @@ public:
     void setHome(const QUrl& home) { home_ = home; }
     // The address last navigated to.
     QUrl currentAddress() const { return address_; }
-    // A style sheet laid over every page, without touching the page's bytes.
+    // A style sheet laid over every page, without touching the page's bytes; for pages of our own,
+    // which run no scripts: it is set from the page's own script world.
     void setUserStyle(const QString& css);
     // The engine's view; nullptr while the engine is off.
     QWebEngineView* view() const { return view_; }

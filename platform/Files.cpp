@@ -196,7 +196,7 @@ void PrivateFolder::prepareEmpty() const {
         ::unlinkat(folder.get(), name.c_str(), 0);
 }
 
-// Truncating only after the open has refused links and the file proved regular; O_NONBLOCK keeps a
+// Writing only after the open has refused links and the file proved regular; O_NONBLOCK keeps a
 // FIFO under the name from hanging the caller.
 bool PrivateFolder::replaceFileContent(const QString& name, const QByteArray& bytes) const {
     bool created = false;
@@ -207,9 +207,12 @@ bool PrivateFolder::replaceFileContent(const QString& name, const QByteArray& by
                             O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
+    // Written over and then cut to its length: ext4 flushes a file emptied by truncation when it is
+    // closed, which cost every report half a millisecond before its page could load.
     struct stat st;
-    const bool written = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) == 0 &&
-                         writeAll(fd, bytes.constData(), bytes.size());
+    const bool written = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                         writeAll(fd, bytes.constData(), bytes.size()) &&
+                         ::ftruncate(fd, bytes.size()) == 0;
     const bool closed = ::close(fd) == 0;
     return written && closed;
 }

@@ -68,8 +68,12 @@ QLabel* makeResult(QWidget* parent, const char* name) {
     return label;
 }
 
+// Every calculation paints its results again; setting an unchanged sheet would still restyle the
+// label, a cost paid before the report can load.
 void paintResult(QLabel* label, const QColor& colour) {
-    label->setStyleSheet(QString("color: %1; font-weight: bold;").arg(colour.name()));
+    const QString sheet = QString("color: %1; font-weight: bold;").arg(colour.name());
+    if (label->styleSheet() != sheet)
+        label->setStyleSheet(sheet);
 }
 
 QComboBox* makeList(QWidget* parent, const char* name, const QStringList& items,

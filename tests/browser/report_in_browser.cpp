@@ -45,9 +45,16 @@ TEST(ReportInBrowser, ShowsTheChineseReportWithItsWatermarkAndPrintsIt) {
     const QString text = evaluate(page, "document.body.innerText").toString();
     EXPECT_TRUE(text.contains("進口匝道和匝道匯流區運轉分析")) << text.left(200).toStdString();
     EXPECT_TRUE(text.contains("分析結果"));
-    const double opacity =
-        evaluate(page, "getComputedStyle(document.getElementById('layer')).opacity").toDouble();
-    EXPECT_NEAR(opacity, 0.35, 1e-6);
+    const auto watermarkOpacity = [&] {
+        return evaluate(page, "getComputedStyle(document.getElementById('layer')).opacity")
+            .toDouble();
+    };
+    EXPECT_NEAR(watermarkOpacity(), 0.35, 1e-6);
+    // Every page the window loads again has it, not only the first.
+    loaded.clear();
+    window->CppWeb->navigate(window->report_path);
+    ASSERT_TRUE(loaded.wait(kPatienceMs));
+    EXPECT_NEAR(watermarkOpacity(), 0.35, 1e-6);
 
     const QString pdf = env.sandbox.root() + "/report.pdf";
     QSignalSpy printed(page, &QWebEnginePage::pdfPrintingFinished);
