@@ -16,7 +16,7 @@ int runBareView(int argc, char** argv);
 
 class BareViewProcess {
 public:
-    // Starts the view in the given environment (the one the benchmark was started in, before it
+    // Starts the view in the given environment (the benchmark's own folders, taken before it
     // set up the engine as the programs do) and loads the page once, untimed.
     BareViewProcess(const QProcessEnvironment& environment, const QString& page, QSize size);
     ~BareViewProcess();
