@@ -79,6 +79,7 @@ template <typename Change> void Edit::userChange(Change change) {
     runInserted_ = runInserted_ || inserted;
     runEnd_ = cursorPosition();
     modified_ = true;
+    emit edited();
 }
 
 Edit::Edit(QWidget* parent) : QLineEdit(parent) {
@@ -107,6 +108,7 @@ void Edit::undo() {
     undoText_ = current;
     runEnd_ = -1;
     modified_ = true;
+    emit edited();
 }
 
 void Edit::cut() {

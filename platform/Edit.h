@@ -31,6 +31,8 @@ public:
     void paste();
 
 signals:
+    // The user changed the text: typing, pasting, cutting or undo.
+    void edited();
     // A key was pressed while the edit had the focus, before the edit handled it.
     void keyDown(int key);
     // The user moved the focus away (Tab, click, shortcut); not sent when our own box, a menu or

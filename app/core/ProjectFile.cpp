@@ -8,6 +8,7 @@
 #include "platform/Numbers.h"
 
 #include <QLocale>
+#include <cmath>
 
 bool hasProjectExtension(const QString& path) {
     const QString name = path.section('/', -1);
@@ -88,6 +89,17 @@ int TokenReader::kind() {
         if (token == QString::number(kind->number))
             return kind->number;
     throw MalformedProjectFile("no kind of case");
+}
+
+void checkNumber(const QString& text, NumberForm form, long long upDownScale) {
+    if (form == NumberForm::Whole)
+        platform::textToInt(text);
+    // A value past the float's range would reach the calculation as infinity.
+    if (!std::isfinite(platform::textToFloat(text)))
+        throw platform::ConversionError(
+            QString("'%1' is not a valid floating point value").arg(text));
+    if (upDownScale != 0)
+        platform::decimalCeiling(text, upDownScale);
 }
 
 QString dateToken(const QDate& date) {

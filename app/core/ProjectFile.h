@@ -76,6 +76,15 @@ private:
     qsizetype next_ = 0;
 };
 
+// How a window takes the number of an input's text: a whole number, which the calculation also
+// reads as a decimal one, or a decimal number; either within a 32-bit float.
+enum class NumberForm { Whole, Decimal };
+
+// Raises platform::ConversionError when the text is no number of the form, or when an up-down
+// whose position is the decimal value times upDownScale, rounded up, could not take it (0: no such
+// up-down).
+void checkNumber(const QString& text, NumberForm form, long long upDownScale = 0);
+
 // The date in the edition's short form ("yyyy/M/d" or "M/d/yyyy"), whatever the user's locale, and
 // back from either edition's form; a token that is no date raises platform::ConversionError.
 QString dateToken(const QDate& date);

@@ -52,6 +52,19 @@ template <class Case, class Results> struct LayoutToken {
     }
 };
 
+// A number input of a kind's case and how its window takes the number.
+template <class Case> struct NumberToken {
+    QString Case::*text;
+    NumberForm form;
+    long long upDownScale = 0;
+};
+
+// Each number input converted as its window converts it; raises platform::ConversionError.
+template <class Case> void checkNumbers(const Case& c, std::span<const NumberToken<Case>> numbers) {
+    for (const NumberToken<Case>& number : numbers)
+        checkNumber(c.*number.text, number.form, number.upDownScale);
+}
+
 // The kind, the site description, then the layout's tokens.
 template <class Case, class Results>
 void writeCaseFile(ProjectWriter& file, int kind,

@@ -6,6 +6,7 @@
 #include "app/core/ProjectFile.h"
 #include "app/core/ReportPieces.h"
 #include "app/ui/AboutForm.h"
+#include "app/ui/AnalysisWindowFactory.h"
 #include "app/ui/ChildFrame.h"
 #include "app/ui/FormControls.h"
 #include "app/ui/Graph.h"
@@ -397,6 +398,14 @@ void AnalysisWindow::WriteReport() {
 bool AnalysisWindow::SaveProjectFile(const QString& path) {
     ProjectWriter file;
     writeCase(file);
+    // Nothing is written that Open would refuse: the bytes are first read as Open reads them.
+    try {
+        readProjectFile(file.bytes());
+    } catch (const MalformedProjectFile&) {
+        return false;
+    } catch (const platform::ConversionError&) {
+        return false;
+    }
     return file.save(path);
 }
 

@@ -1,5 +1,7 @@
 #include "app/ui/AnalysisWindowFactory.h"
 
+#include "app/core/ProjectFile.h"
+
 #include <map>
 
 namespace {
@@ -29,4 +31,12 @@ AnalysisWindow* newAnalysisWindow(int kind) {
 ProjectFileReader projectFileReader(int kind) {
     const auto found = registered().find(kind);
     return found == registered().end() ? ProjectFileReader() : found->second.read;
+}
+
+ProjectFileCase readProjectFile(const QByteArray& bytes) {
+    TokenReader tokens(bytes);
+    ProjectFileCase found{.kind = tokens.kind(), .show = {}};
+    if (const ProjectFileReader reader = projectFileReader(found.kind))
+        found.show = reader(tokens);
+    return found;
 }

@@ -12,6 +12,7 @@
 #include "platform/Browser.h"
 #include "platform/ConversionError.h"
 #include "platform/Edit.h"
+#include "platform/Errors.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 
@@ -35,11 +36,12 @@ void tellStartDialog(unsigned char opened) {
         StartForm->open_ok = opened;
 }
 
-// True when every required input holds a number; otherwise the warning and false. An empty one
-// stops the save first, even in the focused field, whose own check would put its reset text in
-// and let the save go on with it. A value still being typed is then checked as leaving its field
-// would.
-bool requiredInputsFilled(AnalysisWindow& window, bool saveAs) {
+// True when the case may be saved; otherwise what stopped it has been shown. An empty required
+// input stops the save first, even in the focused field, whose own check would put its reset text
+// in and let the save go on with it. Then every value typed and not yet committed is checked as
+// leaving its field would check it, wherever the focus went since; one that the check refuses or
+// replaces stops the save, so that the analyst sees what the window holds before it is saved.
+bool readyToSave(AnalysisWindow& window, bool saveAs) {
     const std::vector<platform::Edit*> required = window.requiredEdits();
     if (std::ranges::any_of(required,
                             [](const platform::Edit* edit) { return edit->text().isEmpty(); })) {
@@ -47,15 +49,16 @@ bool requiredInputsFilled(AnalysisWindow& window, bool saveAs) {
                                    : messages().inputValue);
         return false;
     }
-    window.protocol->commitFocused();
-    for (platform::Edit* edit : required) {
-        const QString message = window.protocol->noNumberMessage(edit);
-        if (!message.isEmpty()) {
-            InputProtocol::warn(message);
+    try {
+        if (!window.protocol->commitTyped())
             return false;
-        }
+    } catch (const platform::ConversionError& error) {
+        // Shown here, not at the event's edge: a close prompt that saves must learn the answer.
+        platform::showException(error);
+        return false;
     }
-    return true;
+    return std::ranges::all_of(
+        required, [&](platform::Edit* edit) { return window.protocol->holdsNumber(edit); });
 }
 
 // A case with a file saves and exports beside it; a new case where the analyst last chose a file,
@@ -83,31 +86,27 @@ bool TMainForm::OpenProjectFile(const QString& path) {
     };
     if (read == platform::SmallFile::Refused)
         return refuse();
-    int kind = 0;
-    ShowReadCase showReadCase;
+    ProjectFileCase found;
     try {
-        TokenReader tokens(bytes);
-        kind = tokens.kind();
-        const ProjectFileReader reader = projectFileReader(kind);
-        // A kind without a window opens nothing.
-        if (!reader)
-            return true;
-        showReadCase = reader(tokens);
+        found = readProjectFile(bytes);
     } catch (const MalformedProjectFile&) {
         return refuse();
     } catch (const platform::ConversionError&) {
         return refuse();
     }
-    AnalysisWindow* window = newAnalysisWindow(kind);
+    // A kind without a window opens nothing.
+    if (!found.show)
+        return true;
+    AnalysisWindow* window = newAnalysisWindow(found.kind);
     addAnalysisWindow(window);
-    ana_type = static_cast<unsigned char>(kind);
+    ana_type = static_cast<unsigned char>(found.kind);
     window->file_path = path;
     window->display_name = path;
     last_file_name = QFileInfo(path).fileName();
     window->setWindowTitle(last_file_name);
     FileSaveItem->setEnabled(false);
     sbtn_save->setEnabled(false);
-    showReadCase(*window);
+    found.show(*window);
     window->clearChangeMarks();
     window->Calculate();
     window->WriteReport();
@@ -138,7 +137,7 @@ void TMainForm::FileOpen() {
 
 bool TMainForm::FileSave() {
     AnalysisWindow* window = activeAnalysisWindow();
-    if (!window || !requiredInputsFilled(*window, false))
+    if (!window || !readyToSave(*window, false))
         return false;
     if (window->file_path.isEmpty()) {
         FileSaveAs();
@@ -171,7 +170,7 @@ bool TMainForm::saveCaseTo(AnalysisWindow& window, const QString& path) {
 
 void TMainForm::FileSaveAs() {
     AnalysisWindow* window = activeAnalysisWindow();
-    if (!window || !requiredInputsFilled(*window, true))
+    if (!window || !readyToSave(*window, true))
         return;
     const QString name =
         platform::fileDialogs().saveFileName(window->windowTitle() + ".KEB", kFilter, "KEB",

@@ -13,7 +13,6 @@
 #include "platform/UpDown.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
@@ -98,6 +97,8 @@ void InputProtocol::addNumeric(NumericField field) {
     fields_.push_back(std::make_unique<NumericField>(std::move(field)));
     NumericField* f = fields_.back().get();
     connectEdit(f->edit);
+    connect(f->edit, &platform::Edit::edited, this,
+            [this, edit = f->edit] { uncommitted_.insert(edit); });
     if (f->upDown)
         connect(f->upDown, &platform::UpDown::clicked, this,
                 [this, ud = f->upDown] { platform::guarded([&] { upDownClick(ud); }); });
@@ -143,17 +144,7 @@ NumericField* InputProtocol::fieldOf(platform::Edit* edit) {
 
 void InputProtocol::keyDown(platform::Edit* edit, int key) {
     if (NumericField* field = fieldOf(edit)) {
-        if (field->beforeEachKey)
-            field->beforeEachKey();
-        if (edit->Modified()) {
-            window_.MarkDirty();
-            if (isEnter(key)) {
-                commit(*field);
-                return;
-            }
-        }
-        if (key == Qt::Key_F1)
-            help(field->help);
+        numericKey(*field, key);
         return;
     }
     for (const SiteText& site : siteTexts_) {
@@ -167,6 +158,19 @@ void InputProtocol::keyDown(platform::Edit* edit, int key) {
         if (key == Qt::Key_F1)
             help(site.help);
     }
+}
+
+bool InputProtocol::numericKey(NumericField& field, int key) {
+    if (field.beforeEachKey)
+        field.beforeEachKey();
+    if (field.edit->Modified()) {
+        window_.MarkDirty();
+        if (isEnter(key))
+            return commit(field);
+    }
+    if (key == Qt::Key_F1)
+        help(field.help);
+    return true;
 }
 
 bool InputProtocol::outside(const FieldBound& bound, const QString& text, bool lower) const {
@@ -197,6 +201,13 @@ InputProtocol::Recommendation InputProtocol::askRecommended(NumericField& field)
     return Recommendation::Declined;
 }
 
+void InputProtocol::warnEmpty(const NumericField& field) {
+    if (field.emptyMessage.isEmpty())
+        platform::messages().beep(platform::Beep::Exclamation);
+    else
+        warn(field.emptyMessage);
+}
+
 void InputProtocol::reset(NumericField& field) {
     field.edit->setText(field.currentResetText ? field.currentResetText() : field.resetText);
     if (field.upDown)
@@ -206,65 +217,71 @@ void InputProtocol::reset(NumericField& field) {
     runTail(field.refusalTail);
 }
 
-void InputProtocol::commit(NumericField& field) {
+bool InputProtocol::commit(NumericField& field) {
     // A box of this commit takes the focus; nothing may start the same checks again meanwhile.
     if (committing_)
-        return;
+        return false;
     committing_ = true;
     struct Done {
         bool& flag;
         ~Done() { flag = false; }
     } done{committing_};
+    const bool stands = checkAndApply(field);
+    // A text that gave no number raised before this, and stays to be checked again.
+    uncommitted_.remove(field.edit);
+    return stands;
+}
 
+bool InputProtocol::checkAndApply(NumericField& field) {
     const QString text = field.edit->text();
     if (text.isEmpty()) {
-        if (field.emptyMessage.isEmpty())
-            platform::messages().beep(platform::Beep::Exclamation);
-        else
-            warn(field.emptyMessage);
+        warnEmpty(field);
         reset(field);
-        return;
+        return false;
     }
     if (!charactersPass(text, field.decimalPoint)) {
         platform::messages().beep(platform::Beep::Exclamation);
         reset(field);
-        return;
+        return false;
     }
     if (text.size() > field.edit->maxLength()) {
         warn(field.lengthMessage);
         reset(field);
-        return;
+        return false;
     }
     for (const auto& [bound, lower] : {std::pair{&field.lower, true}, {&field.upper, false}}) {
         if (*bound && outside(**bound, text, lower)) {
             warn((*bound)->message);
             reset(field);
-            return;
+            return false;
         }
     }
     const Recommendation recommendation = askRecommended(field);
     if (field.crossCheck && !field.crossCheck(recommendation != Recommendation::Inside))
-        return;
+        return false;
     if (field.accept)
         field.accept(recommendation == Recommendation::Kept);
     runTail(field.acceptanceTail);
+    return recommendation != Recommendation::Declined;
 }
 
-void InputProtocol::commitFocused() {
-    auto* edit = qobject_cast<platform::Edit*>(QApplication::focusWidget());
-    if (edit && window_.isAncestorOf(edit))
-        keyDown(edit, Qt::Key_Return);
+bool InputProtocol::commitTyped() {
+    for (auto& field : fields_)
+        if (uncommitted_.contains(field->edit) && !numericKey(*field, Qt::Key_Return))
+            return false;
+    return true;
 }
 
-QString InputProtocol::noNumberMessage(platform::Edit* edit) {
+bool InputProtocol::holdsNumber(platform::Edit* edit) {
     const NumericField* field = fieldOf(edit);
     if (!field)
-        return {};
+        return true;
     try {
         platform::textToFloat(edit->text());
-        return {};
+        return true;
     } catch (const platform::ConversionError&) {
-        return field->emptyMessage;
+        warnEmpty(*field);
+        return false;
     }
 }
 
@@ -278,6 +295,8 @@ void InputProtocol::upDownClick(platform::UpDown* upDown) {
     if (field->beforeEachKey)
         field->beforeEachKey();
     window_.MarkDirty();
+    // The up-down has written the edit's text; nothing typed is left in it.
+    uncommitted_.remove(field->edit);
     field->edit->setModified(true);
     if (field->changedFlag >= 0 && field->changedFlag < int(std::size(window_.changed_flags)))
         window_.changed_flags[field->changedFlag] = 1;

@@ -4,6 +4,7 @@
 // texts, the date, the combo boxes, the clipboard commands and F1 take part. A field is described
 // by data; the protocol is written once.
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -97,11 +98,13 @@ public:
     void upDownClick(platform::UpDown* upDown);
     void clipboardState(QLineEdit* edit);
 
-    // Before a save: the focused edit's value is checked as leaving the edit would check it.
-    void commitFocused();
-    // The message of the edit's field for a missing value when its text gives no number (a lone
-    // "." passes the typing checks); empty when it does or the edit is no numeric field.
-    QString noNumberMessage(platform::Edit* edit);
+    // Before a save: every value typed and not yet committed, wherever the focus went since, is
+    // checked as leaving its edit would check it. False when a check refused or replaced one (its
+    // box or beep has said so) or found no number in it (the conversion error is raised).
+    bool commitTyped();
+    // Before a save: false, after the field's missing-value warning (its beep alone where it has
+    // none), when the edit's text gives no number; a lone "." passes the typing checks.
+    bool holdsNumber(platform::Edit* edit);
 
     // The warning box of a refusal: the exclamation beep, then the message, under the edition's
     // warning caption unless another is given.
@@ -114,8 +117,14 @@ public:
 private:
     void connectEdit(platform::Edit* edit);
     NumericField* fieldOf(platform::Edit* edit);
-    void commit(NumericField& field);
+    // The key handler of a numeric edit; false when Enter committed a value that was refused or
+    // replaced.
+    bool numericKey(NumericField& field, int key);
+    // True when the typed value stands: accepted as it is, or kept by Yes to the question.
+    bool commit(NumericField& field);
+    bool checkAndApply(NumericField& field);
     void reset(NumericField& field);
+    void warnEmpty(const NumericField& field);
     bool outside(const FieldBound& bound, const QString& text, bool lower) const;
     enum class Recommendation { Inside, Kept, Declined };
     Recommendation askRecommended(NumericField& field);
@@ -129,5 +138,7 @@ private:
         int help;
     };
     std::vector<SiteText> siteTexts_;
+    // The edits whose typed text no commit has checked yet.
+    QSet<platform::Edit*> uncommitted_;
     bool committing_ = false;
 };

@@ -1,8 +1,8 @@
 #include "offramp/core/OffRampProjectLayout.h"
 
 #include "app/core/ProjectLayout.h"
+#include "offramp/core/DivergeComputation.h"
 #include "offramp/core/OffRampKind.h"
-#include "platform/Numbers.h"
 
 namespace {
 
@@ -56,24 +56,23 @@ const Token kLayout[] = {
 };
 static_assert(caseFileTokens<C, R>(kLayout) == kOffRampTokenCount);
 
-// Each number as the window takes it from its text, so that a case that was read never fails in
-// the window: the up-downs' positions, the other inputs as the computation reads them.
-void convertNumbers(const OffRampCase& c) {
-    platform::textToInt(c.edt_lannum);
-    platform::textToInt(c.edt_ravalue);
-    const struct {
-        const QString OffRampCase::*text;
-        long long scale;
-    } positions[] = {{&OffRampCase::edt_vfPHF, 100}, {&OffRampCase::edt_vaPHF, 100},
-                     {&OffRampCase::edt_vfhea, 1},   {&OffRampCase::edt_vahea, 1},
-                     {&OffRampCase::edt_vfpcu, 10},  {&OffRampCase::edt_Lv, 10},
-                     {&OffRampCase::edt_Ld, 10},     {&OffRampCase::edt_reviseq1, 1},
-                     {&OffRampCase::edt_reviseqN, 1}};
-    for (const auto& position : positions)
-        platform::decimalCeiling(c.*position.text, position.scale);
-    platform::textToFloat(c.medt_vfflow);
-    platform::textToFloat(c.medt_vaflow);
-    platform::textToExtended(c.edt_vffw);
+using enum NumberForm;
+
+// The flows are whole numbers: the flow cross-checks take them as such.
+const NumberToken<C> kNumbers[] = {
+    {&C::edt_lannum, Whole},        {&C::edt_ravalue, Whole},       {&C::medt_vfflow, Whole},
+    {&C::medt_vaflow, Whole},       {&C::edt_vfPHF, Decimal, 100},  {&C::edt_vaPHF, Decimal, 100},
+    {&C::edt_vfhea, Decimal, 1},    {&C::edt_vahea, Decimal, 1},    {&C::edt_vfpcu, Decimal, 10},
+    {&C::edt_vffw, Decimal},        {&C::edt_Lv, Decimal, 10},      {&C::edt_Ld, Decimal, 10},
+    {&C::edt_reviseq1, Decimal, 1}, {&C::edt_reviseqN, Decimal, 1},
+};
+
+// Each number as the window takes it, so that a case that was read never fails in the window.
+void checkOffRampCase(const OffRampCase& c) {
+    checkNumbers<C>(c, kNumbers);
+    // What the inputs give together, as the window's calculation on opening would convert it.
+    DivergeResults unused;
+    calculateDiverge(divergeInputsOf(c), DivergeSpeedTables{}, unused);
 }
 
 } // namespace
@@ -84,5 +83,5 @@ void writeOffRampCase(ProjectWriter& file, const OffRampCase& c, const OffRampRe
 
 void readOffRampCase(TokenReader& tokens, OffRampCase& c, OffRampResults& results) {
     readCaseFile<C, R>(tokens, kLayout, c, results);
-    convertNumbers(c);
+    checkOffRampCase(c);
 }

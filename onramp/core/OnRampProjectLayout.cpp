@@ -1,8 +1,8 @@
 #include "onramp/core/OnRampProjectLayout.h"
 
 #include "app/core/ProjectLayout.h"
+#include "onramp/core/MergeComputation.h"
 #include "onramp/core/OnRampKind.h"
-#include "platform/Numbers.h"
 
 namespace {
 
@@ -48,19 +48,23 @@ const Token kLayout[] = {
 };
 static_assert(caseFileTokens<C, R>(kLayout) == kOnRampTokenCount);
 
-// Each number as the window takes it from its text, so that a case that was read never fails in
-// the window: the up-downs' positions, the other inputs as the computation reads them.
-void convertNumbers(const OnRampCase& c) {
-    for (auto whole :
-         {&OnRampCase::edt_lannum, &OnRampCase::edt_vfhea, &OnRampCase::edt_vrhea,
-          &OnRampCase::edt_rate, &OnRampCase::edt_small_percent, &OnRampCase::edt_heavy_percent})
-        platform::textToInt(c.*whole);
-    platform::decimalCeiling(c.edt_vfPHF, 100);
-    platform::decimalCeiling(c.edt_vrPHF, 100);
-    platform::decimalCeiling(c.edt_vfpcu, 10);
-    for (auto number : {&OnRampCase::medt_fflow, &OnRampCase::medt_vrflow, &OnRampCase::medt_vfp15,
-                        &OnRampCase::medt_vrp15, &OnRampCase::edt_vffp, &OnRampCase::edt_vffw})
-        platform::textToFloat(c.*number);
+using enum NumberForm;
+
+// The flows and rates are whole numbers: the flow cross-checks take them as such.
+const NumberToken<C> kNumbers[] = {
+    {&C::edt_lannum, Whole},       {&C::medt_fflow, Whole},        {&C::medt_vrflow, Whole},
+    {&C::edt_vfPHF, Decimal, 100}, {&C::edt_vrPHF, Decimal, 100},  {&C::medt_vfp15, Whole},
+    {&C::medt_vrp15, Whole},       {&C::edt_vfhea, Whole},         {&C::edt_vrhea, Whole},
+    {&C::edt_vfpcu, Decimal, 10},  {&C::edt_rate, Whole},          {&C::edt_vffp, Decimal},
+    {&C::edt_vffw, Decimal},       {&C::edt_small_percent, Whole}, {&C::edt_heavy_percent, Whole},
+};
+
+// Each number as the window takes it, so that a case that was read never fails in the window.
+void checkOnRampCase(const OnRampCase& c) {
+    checkNumbers<C>(c, kNumbers);
+    // What the inputs give together, as the window's calculation on opening would convert it.
+    MergeResults unused;
+    calculateMerge(mergeInputsOf(c), SpeedTable{}, unused);
 }
 
 } // namespace
@@ -71,5 +75,5 @@ void writeOnRampCase(ProjectWriter& file, const OnRampCase& c, const OnRampResul
 
 void readOnRampCase(TokenReader& tokens, OnRampCase& c, OnRampResults& results) {
     readCaseFile<C, R>(tokens, kLayout, c, results);
-    convertNumbers(c);
+    checkOnRampCase(c);
 }

@@ -250,6 +250,18 @@ TEST(OffRampProjectLayout, ATokenThatIsNoCaseEndsTheReading) {
         {"a decimal comma in a peak hour factor", 16, "0,9", Conversion},
         {"a peak rate is taken as it stands", 17, "x", None},
         {"a letter in a heavy-vehicle share", 20, "2O", Conversion},
+        {"a heavy-vehicle share with decimals", 19, "20.5", None},
+        // Whole-number inputs are also read by the calculation as decimal numbers, and the flows
+        // by the flow cross-checks as whole numbers.
+        {"a hexadecimal lane-1 share", 12, "$3", Conversion},
+        {"a C-style hexadecimal lane-1 share", 12, "0x3", Conversion},
+        {"a main-line flow not whole", 13, "3000.5", Conversion},
+        {"a main-line flow past a whole number's range", 13, "3.4e38", Conversion},
+        {"a detector length past a float's range", 24, "1e39", Conversion},
+        // Valid alone, but the lane flows it gives overflow to infinity, which the calculation
+        // cannot read back.
+        {"a lane-width factor that overflows the lane flows", 22, "1e-36", Conversion},
+        {"a lone point as a manual flow", 45, ".", Conversion},
         {"a decimal comma in the lane-width factor", 22, "1,0", Conversion},
         {"a letter in the detector length", 24, "2m", Conversion},
         {"a result is taken as it stands", 30, "x", None},

@@ -293,6 +293,7 @@ TEST_F(ChildForm1Test, ClosePromptYesSavesAndClosesOnlyWhenSaved) {
          {"您要將變更儲存到RAMP1嗎？", "專案檔無法寫入：\n" + path("no/such/folder/case.KEB")}},
     };
     start();
+    frame_->ana_type = 1; // a new off-ramp case, with its title
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(path("kept.KEB"));
@@ -340,6 +341,7 @@ TEST_F(ChildForm1Test, ModeSwitchAndTheCalculateButton) {
 TEST_F(ChildForm1Test, FrameCommandsReachTheActiveOffRampWindow) {
     start();
     platform::ScopedRecordingBrowserCommands commands;
+    frame_->ana_type = 1;
     TChiForm1* offRamp = open("RAMP1");
     TChiForm* onRamp = openWindow<TChiForm>("RAMP2");
     frame_->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(offRamp->parentWidget()));

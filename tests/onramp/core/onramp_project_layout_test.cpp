@@ -177,6 +177,15 @@ TEST(OnRampProjectLayout, ATokenThatIsNoCaseEndsTheReading) {
         {"a lone point as a flow", 12, ".", Conversion},
         {"a decimal comma in a peak hour factor", 14, "0,9", Conversion},
         {"a letter in a heavy-vehicle share", 18, "2O", Conversion},
+        // Whole-number inputs are also read by the calculation as decimal numbers, and the flows
+        // and rates by the flow cross-checks as whole numbers.
+        {"a hexadecimal heavy-vehicle share", 18, "$3", Conversion},
+        {"a hexadecimal share entering the lane", 21, "0x3", Conversion},
+        {"an exponent in the share entering the lane", 21, "1e1", Conversion},
+        {"a main-line flow not whole", 12, "3000.5", Conversion},
+        {"a ramp rate not whole", 17, "1.2e+05", Conversion},
+        {"a peak hour factor past a float's range", 14, "1e39", Conversion},
+        {"a tiny lane-width factor", 24, "1e-30", None},
         {"a decimal comma in the lane-width factor", 24, "1,0", Conversion},
         {"a result is taken as it stands", 37, "x", None},
         {"a letter in a list position", 40, "a", Conversion},

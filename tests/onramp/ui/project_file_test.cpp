@@ -381,7 +381,9 @@ TEST_F(ProjectFileTest, ALonePointOrAControlCharacterNeverReachesAFile) {
     w->edt_vffw->selectAll();
     QTest::keyClicks(w->edt_vffw, ".");
     ASSERT_EQ(QApplication::focusWidget(), w->edt_vffw);
-    EXPECT_THROW(frame_->FileSave(), platform::ConversionError);
+    env_.messages.boxes.clear();
+    EXPECT_FALSE(frame_->FileSave());
+    EXPECT_EQ(env_.messages.boxTexts(), QStringList{"'.' is not a valid floating point value."});
     EXPECT_FALSE(QFile::exists(path("case.KEB")));
 
     w->edt_vffw->setText("1.0");
