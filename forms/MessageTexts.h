@@ -12,6 +12,7 @@ struct MessageTexts {
     QString recentEntryUnusable;
     QString projectNotWritten; // followed by the file's path
     QString reportNotWritten;  // followed by the file's path
+    QString exportNotWritten;  // followed by the file's path
     QString inputValue;
 
     static const MessageTexts& chinese();

@@ -1,6 +1,7 @@
 #include "platform/Browser.h"
 
 #include "platform/FileDialogs.h"
+#include "platform/Files.h"
 #include "platform/ServiceSlot.h"
 
 #include <QDir>
@@ -13,7 +14,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
@@ -33,6 +33,18 @@ void printNow(QWebEngineView* view, QPrinter* printer) {
     QObject::connect(view, &QWebEngineView::printFinished, &loop, &QEventLoop::quit);
     view->print(printer);
     loop.exec();
+}
+
+// True only when the target holds the whole copy; a copy that fails midway leaves no file there.
+bool copyPage(const QString& source, const QString& target,
+              const std::function<QByteArray(const QByteArray&)>& copy) {
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray page = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return false;
+    return replaceFileAtomically(target, copy ? copy(page) : page);
 }
 
 } // namespace
@@ -100,14 +112,10 @@ void Browser::saveAs() {
         fileDialogs().saveFileName(offer.name, "HTML|*.htm *.html|*|*.*", "htm", offer.folder);
     if (target.isEmpty() || target == source)
         return;
-    emit saveAsChosen(target);
-    QFile in(source);
-    QSaveFile out(target);
-    if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)) {
-        const QByteArray page = in.readAll();
-        out.write(offer.copy ? offer.copy(page) : page);
-        out.commit();
-    }
+    if (copyPage(source, target, offer.copy))
+        emit savedAs(target);
+    else
+        emit saveAsFailed(target);
 }
 
 void Browser::setEngineEnabled(bool enabled) {

@@ -86,8 +86,10 @@ signals:
     void loadFinished(bool ok);
     // The page now shown has another address (a link followed, back, forward).
     void addressChanged(const QUrl& address);
-    // The analyst chose where save as writes the page.
-    void saveAsChosen(const QString& path);
+    // Save as wrote the page in full where the analyst chose.
+    void savedAs(const QString& path);
+    // Save as could not write the page where the analyst chose; nothing was written there.
+    void saveAsFailed(const QString& path);
 
 private:
     friend class BrowserDialogs;

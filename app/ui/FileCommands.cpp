@@ -191,6 +191,8 @@ void TMainForm::offerExport(AnalysisWindow& window) {
                                      saveStartFolder(window, lastDialogFolder_),
                                      report::exportedCopy};
     });
-    connect(window.CppWeb, &platform::Browser::saveAsChosen, this,
+    connect(window.CppWeb, &platform::Browser::savedAs, this,
             [this](const QString& path) { lastDialogFolder_ = QFileInfo(path).absolutePath(); });
+    connect(window.CppWeb, &platform::Browser::saveAsFailed, this,
+            [](const QString& path) { InputProtocol::stop(messages().exportNotWritten + path); });
 }

@@ -185,7 +185,7 @@ void TCompareForm::placeResult(int top) {
                              qMax(height() - top - kResultMargin, 60));
 }
 
-bool TCompareForm::LoadCaseFile(int k, const QString& path) {
+TCompareForm::CaseLoad TCompareForm::LoadCaseFile(int k, const QString& path) {
     CaseColumn& column = case_values[k - 1];
     const MessageTexts& messages = MessageTexts::chinese();
     QByteArray bytes;
@@ -193,30 +193,32 @@ bool TCompareForm::LoadCaseFile(int k, const QString& path) {
     if (read == platform::SmallFile::CannotOpen) {
         column = CaseColumn();
         InputProtocol::stop(messages.fileMissing);
-        return false;
+        return CaseLoad::Missing;
     }
     try {
         if (read == platform::SmallFile::Read) {
             readCaseValues(bytes, column);
-            return true;
+            return CaseLoad::Loaded;
         }
     } catch (const MalformedProjectFile&) {
     } catch (const platform::ConversionError&) {
     }
-    column = CaseColumn();
     InputProtocol::stop(messages.fileUnknownType);
-    return false;
+    return CaseLoad::Refused;
 }
 
 void TCompareForm::pickCase(int k) {
     const QString name = platform::fileDialogs().openFileName(QString(), kFilter);
     if (!name.isEmpty()) {
+        const QString before = names_[k]->text();
         names_[k]->setText(name);
         // A name never stands beside the values of the file picked before it.
         if (!hasProjectExtension(name))
             case_values[k] = CaseColumn();
-        else
-            LoadCaseFile(k + 1, name);
+        // A refused file is as if the dialog had been cancelled: it names no case, so it neither
+        // warns of a kind nor fills a column, and the case picked before it stays.
+        else if (LoadCaseFile(k + 1, name) == CaseLoad::Refused)
+            names_[k]->setText(before);
     }
     if (k == 0)
         showParameterPage(case_values[0].kind);

@@ -57,9 +57,11 @@ public:
     // The values and kind of each case as its last load left them.
     std::array<CaseColumn, kComparedCases> case_values;
 
-    // Reads the file into case k (1 to 3); false, with the error shown and the case emptied, when
-    // it cannot be read or is no case.
-    bool LoadCaseFile(int k, const QString& path);
+    enum class CaseLoad { Loaded, Missing, Refused };
+    // Reads the file into case k (1 to 3). A file that cannot be opened shows its error and
+    // empties the case; one that is no case (too large, not a regular file, not read as a project
+    // file) shows its error and leaves the case as it was.
+    CaseLoad LoadCaseFile(int k, const QString& path);
 
     void btn_selectallClick() { tick(onRampBoxes_, true); }
     void btn_selectnoneClick() { tick(onRampBoxes_, false); }

@@ -12,6 +12,7 @@ const MessageTexts& MessageTexts::english() {
         .projectNotWritten = "The project file cannot be written:\n",
         .reportNotWritten =
             "The report file cannot be written, so the report page is not updated:\n",
+        .exportNotWritten = "The report cannot be exported to the file:\n",
         .inputValue = "Please input value!",
     };
     return texts;

@@ -11,6 +11,7 @@ const MessageTexts& MessageTexts::chinese() {
         .recentEntryUnusable = "檔案格式錯誤或找不到檔案，無法開啟",
         .projectNotWritten = "專案檔無法寫入：\n",
         .reportNotWritten = "報表檔無法寫入，報表畫面不會更新：\n",
+        .exportNotWritten = "報表無法輸出到檔案：\n",
         .inputValue = "請輸入數值",
     };
     return texts;

@@ -142,19 +142,6 @@ TEST_F(CompareFormTest, APickThatDoesNotLoadEmptiesItsCase) {
     } cases[] = {
         {"missing file", env_.sandbox.work() + "/gone.KEB", {"檔案不存在，無法開啟"}},
         {"lower-case extension", file("lower.keb", onRampCase("4")), {}},
-        {"kind 2",
-         file("kind2.KEB", QByteArray(onRampCase("4")).replace(0, 1, "2")),
-         {"檔案格式錯誤，無法開啟"}},
-        {"one token short",
-         file("short.KEB", onRampCase("4").chopped(6)),
-         {"檔案格式錯誤，無法開啟"}},
-        {"lane count not a number", file("bad.KEB", onRampCase("two")), {"檔案格式錯誤，無法開啟"}},
-        {"speed limit past its list",
-         file("limit.KEB", onRampCase("4").replace("\r\n2  \r\n", "\r\n4  \r\n")),
-         {"檔案格式錯誤，無法開啟"}},
-        {"design digit before its list",
-         file("digit.KEB", offRampCase("4").replace("\r\n1  \r\n", "\r\n-1  \r\n")),
-         {"檔案格式錯誤，無法開啟"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -172,6 +159,78 @@ TEST_F(CompareFormTest, APickThatDoesNotLoadEmptiesItsCase) {
             EXPECT_EQ(b.icon, Icon::Stop);
         }
         EXPECT_EQ(env_.messages.beeps, std::vector<Beep>(c.messages.size(), Beep::Stop));
+    }
+}
+
+// A file refused as no case is as if the dialog had been cancelled: the case picked before it
+// stays, under its own name.
+TEST_F(CompareFormTest, ARefusedFileLeavesItsCaseAsItWas) {
+    const QString on = file("on.KEB", onRampCase("2"));
+    const struct {
+        const char* what;
+        QString path;
+    } cases[] = {
+        {"kind 2", file("kind2.KEB", QByteArray(onRampCase("4")).replace(0, 1, "2"))},
+        {"one token short", file("short.KEB", onRampCase("4").chopped(6))},
+        {"lane count not a number", file("bad.KEB", onRampCase("two"))},
+        {"speed limit past its list",
+         file("limit.KEB", onRampCase("4").replace("\r\n2  \r\n", "\r\n4  \r\n"))},
+        {"design digit before its list",
+         file("digit.KEB", offRampCase("4").replace("\r\n1  \r\n", "\r\n-1  \r\n"))},
+        {"larger than a project file",
+         file("large.KEB", onRampCase("4").leftJustified(70000, ' '))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pick(2, on);
+        env_.messages.boxes.clear();
+        env_.messages.beeps.clear();
+        pick(2, c.path);
+        EXPECT_EQ(form_->edt_File2->text(), on);
+        EXPECT_EQ(form_->case_values[1].kind, 0);
+        EXPECT_EQ(form_->case_values[1].values[0], "2");
+        EXPECT_EQ(boxTexts(), std::vector<QString>{"檔案格式錯誤，無法開啟"});
+        EXPECT_EQ(env_.messages.boxes[0].caption, "錯誤訊息視窗");
+        EXPECT_EQ(env_.messages.boxes[0].icon, Icon::Stop);
+        EXPECT_EQ(env_.messages.beeps, std::vector<Beep>{Beep::Stop});
+    }
+    // A case that held nothing holds nothing after it, so its kind is no case's to warn of.
+    env_.messages.boxes.clear();
+    pick(3, cases[0].path);
+    EXPECT_EQ(form_->edt_File3->text(), "");
+    EXPECT_EQ(boxTexts(), std::vector<QString>{"檔案格式錯誤，無法開啟"});
+}
+
+// Case 2 refused between cases 1 and 3 of one kind: no kind warning, and the comparison shows the
+// two cases without a column for case 2.
+TEST_F(CompareFormTest, ARefusedFileBesideCasesOfEitherKindIsLeftOutOfTheComparison) {
+    const struct {
+        const char* what;
+        QByteArray good;
+        QByteArray refused;
+        QPushButton* TCompareForm::*compare;
+    } cases[] = {
+        {"on-ramp", onRampCase("2"), onRampCase("two"), &TCompareForm::btn_compare},
+        {"off-ramp", offRampCase("2"), offRampCase("4").chopped(6), &TCompareForm::btn_compare1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form_ = std::make_unique<TCompareForm>(*frame_);
+        env_.messages.boxes.clear();
+        const QString good = file("good.KEB", c.good);
+        pick(1, good);
+        pick(2, file("refused.KEB", c.refused));
+        pick(3, good);
+        EXPECT_EQ(boxTexts(), std::vector<QString>{"檔案格式錯誤，無法開啟"});
+
+        (form_.get()->*c.compare)->click();
+        EXPECT_EQ(boxTexts(), std::vector<QString>{"檔案格式錯誤，無法開啟"});
+        QFile page(form_->compare_report_path);
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        const QString html = platform::cp950::decode(page.readAll());
+        EXPECT_TRUE(html.contains("<th width=100 align=\"center\">案例一</td>\n"
+                                  "<th width=100 align=\"center\">案例三</td>\n</tr>\n"));
+        EXPECT_FALSE(html.contains("案例二"));
     }
 }
 

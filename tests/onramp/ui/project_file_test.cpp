@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QToolButton>
+#include <optional>
 
 using platform::Answer;
 
@@ -423,6 +424,56 @@ TEST_F(ProjectFileTest,
     EXPECT_TRUE(QFile::exists(exports + "/first.htm"));
     EXPECT_TRUE(QFile::exists(exports + "/second.htm"));
     EXPECT_EQ(second->windowTitle(), cases + "/north.KEB");
+}
+
+// A failed export names its target and leaves neither a file there nor its folder as the place the
+// next dialog starts; the folder of the export that worked before stays.
+TEST_F(ProjectFileTest, AnExportThatCannotBeWrittenIsReportedAndItsFolderNotRemembered) {
+    const struct {
+        const char* name;
+        Edition edition;
+        bool fullDisk; // else the folder does not exist
+        QString caption;
+        QString message;
+    } cases[] = {
+        {"no such folder", Edition::Chinese, false, "錯誤訊息視窗", "報表無法輸出到檔案：\n"},
+        {"full disk", Edition::Chinese, true, "錯誤訊息視窗", "報表無法輸出到檔案：\n"},
+        {"no such folder", Edition::English, false, "ERROR",
+         "The report cannot be exported to the file:\n"},
+        {"full disk", Edition::English, true, "ERROR",
+         "The report cannot be exported to the file:\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(c.edition);
+        open("RAMP1");
+        const QString exports = homeFolder("exports");
+        dialogs_.answers = {exports + "/first.htm"};
+        frame_->FileOutItemClick();
+        ASSERT_TRUE(QFile::exists(exports + "/first.htm"));
+
+        const QString folder =
+            c.fullDisk ? homeFolder("full") : env_.sandbox.root() + "/no/such/folder";
+        const QString target = folder + "/second.htm";
+        env_.messages.boxes.clear();
+        env_.messages.beeps.clear();
+        dialogs_.answers = {target};
+        {
+            std::optional<ScopedFullDisk> fullDisk;
+            if (c.fullDisk)
+                fullDisk.emplace();
+            frame_->FileOutItemClick();
+        }
+        EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty()) << "not even a temporary file";
+        EXPECT_EQ(env_.messages.beeps, std::vector{platform::Beep::Stop});
+        ASSERT_EQ(env_.messages.boxes.size(), 1u);
+        EXPECT_EQ(env_.messages.boxes[0].icon, platform::Icon::Stop);
+        EXPECT_EQ(env_.messages.boxes[0].caption, c.caption);
+        EXPECT_EQ(env_.messages.boxes[0].text, c.message + target);
+
+        frame_->FileOutItemClick(); // cancelled
+        EXPECT_EQ(dialogs_.saveStartFolders.back(), exports);
+    }
 }
 
 // The page as the window shows it, up to the logo's address, and the same with the code page named.
