@@ -23,9 +23,18 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <iterator>
+
 namespace platform {
 namespace {
 bool engineEnabled = true;
+
+// A renderer may die again while it comes back (the system short of memory, a user's kill); the
+// waits give it room, and their end keeps one that cannot live from being started over and over.
+// The page then comes back when the control is next shown or its owner asks.
+constexpr int kRevivalDelaysMs[] = {0, 250, 1000, 3000, 10000};
+// A page that lived this long after it was shown again has used none of the revivals.
+constexpr qint64 kRevivedLifeMs = 30000;
 
 // The engine prints in the background; dialogs that paint a printer need the pages at once.
 void printNow(QWebEngineView* view, QPrinter* printer) {
@@ -130,9 +139,14 @@ Browser::Browser(QWidget* parent) : QWidget(parent) {
     view_ = new QWebEngineView(this);
     view_->settings()->setDefaultTextEncoding("Big5");
     layout->addWidget(view_);
+    revival_ = new QTimer(this);
+    revival_->setSingleShot(true);
+    connect(revival_, &QTimer::timeout, this, [this] { view_->load(address_); });
     connect(view_, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        if (ok)
-            reviving_ = false;
+        if (ok && gone_) {
+            gone_ = false;
+            shown_.start();
+        }
         emit loadFinished(ok);
     });
     watchRenderer(view_->page());
@@ -164,10 +178,12 @@ void Browser::load(const QUrl& address) {
     address_ = address;
     if (home_.isEmpty())
         home_ = address;
-    if (view_)
-        view_->load(address_);
-    else
+    if (!view_) {
         emit loadFinished(true);
+        return;
+    }
+    revival_->stop();
+    view_->load(address_);
 }
 
 void Browser::setPage(QWebEnginePage* page) {
@@ -180,18 +196,32 @@ void Browser::setPage(QWebEnginePage* page) {
 }
 
 // All local pages share one renderer process, so when it dies every control's page goes with it;
-// each shows its address again. A page that dies again before it was shown again stays gone, so
-// that a renderer that cannot live is not started over and over.
+// each shows its address again.
 void Browser::watchRenderer(QWebEnginePage* page) {
     connect(page, &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status) {
-                if (status == QWebEnginePage::NormalTerminationStatus || address_.isEmpty() ||
-                    reviving_)
+                if (status == QWebEnginePage::NormalTerminationStatus || address_.isEmpty())
                     return;
-                reviving_ = true;
+                gone_ = true;
+                if (shown_.isValid() && shown_.elapsed() >= kRevivedLifeMs)
+                    revivals_ = 0;
                 // Not from inside the engine's report of the death.
-                QTimer::singleShot(0, this, [this] { view_->load(address_); });
+                if (revivals_ < int(std::size(kRevivalDelaysMs)))
+                    revival_->start(kRevivalDelaysMs[revivals_++]);
             });
+}
+
+void Browser::reviveIfGone() {
+    if (!gone_ || revival_->isActive())
+        return;
+    revivals_ = 0;
+    view_->load(address_);
+}
+
+void Browser::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (view_)
+        reviveIfGone();
 }
 
 void Browser::navigate(const QString& localPath) {

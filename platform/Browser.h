@@ -1,6 +1,7 @@
 #pragma once
 // The browser control of the analysis windows: shows the report pages, which are code page 950
 // without a charset declaration.
+#include <QElapsedTimer>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -8,6 +9,7 @@
 #include <vector>
 
 class QMenu;
+class QTimer;
 class QWebEnginePage;
 class QWebEngineView;
 
@@ -58,6 +60,9 @@ public:
     // A style sheet laid over every page, without touching the page's bytes; for pages of our own,
     // which run no scripts: it is set from the page's own script world.
     void setUserStyle(const QString& css);
+    // Shows the address again if the page went with its renderer and has not come back; the
+    // control does so itself when it is shown.
+    void reviveIfGone();
     // The engine's view; nullptr while the engine is off.
     QWebEngineView* view() const { return view_; }
     // Shows pages in a page of the caller's making (its own profile and rules) from now on; the
@@ -99,14 +104,19 @@ private:
     bool canRun(PageAction action) const;
     void run(PageAction action);
     void watchRenderer(QWebEnginePage* page);
+    void showEvent(QShowEvent* event) override;
 
     QWebEngineView* view_ = nullptr;
     PageMenu pageMenu_;
     QUrl address_;
     QUrl home_;
     std::function<SaveAsOffer()> saveAsOffer_;
-    // The page went with its renderer and is being shown again; cleared once a page is shown.
-    bool reviving_ = false;
+    // The page went with its renderer; cleared once a page is shown.
+    bool gone_ = false;
+    // Shows the page again after its renderer died, a few times, each later than the last.
+    QTimer* revival_ = nullptr;
+    int revivals_ = 0;
+    QElapsedTimer shown_;
 };
 
 // Where the browsers' commands go: their own print and file dialogs unless a test installed

@@ -1,8 +1,9 @@
 #pragma once
 // What the help reader hands back for a compiled help file: every object whose path begins with
 // "/", each as a path length (4 bytes), the path, a length (8 bytes) and the object's bytes, in
-// little-endian order; a path length of 0 ends it. A damaged file can claim objects of any size,
-// so the whole answer is bounded by the size of the file.
+// little-endian order; a path length of 0 ends it. A damaged or crafted file can claim objects of
+// any size and any number, and a sparse file can claim a size it does not hold, so the answer has
+// fixed bounds that no real help file comes near.
 #include <cstdint>
 
 namespace platform {
@@ -10,9 +11,8 @@ namespace platform {
 // chmlib's longest object path.
 constexpr std::uint32_t kMaxHelpPathLength = 512;
 
-// Help pages compress to a fraction of their size; a larger answer comes from damage.
-constexpr std::uint64_t helpAnswerLimit(std::uint64_t fileSize) {
-    return 16 * fileSize + 1024 * 1024;
-}
+// Real help files hold a few megabytes of pages and some thousands of objects.
+constexpr std::uint64_t kHelpAnswerLimit = 128 * 1024 * 1024;
+constexpr std::uint32_t kMaxHelpObjects = 65536;
 
 } // namespace platform

@@ -20,6 +20,8 @@ QByteArray zeroTerminated(const QByteArray& bytes, qsizetype at) {
     return bytes.mid(at, (end < 0 ? bytes.size() : end) - at);
 }
 
+constexpr qsizetype kMaxSiteMapSize = 8 * 1024 * 1024;
+
 bool isPlainPath(const QString& path) {
     if (!path.startsWith('/') || path.toUtf8().size() > qsizetype(kMaxHelpPathLength) ||
         path.contains(QChar(0)) || path.contains('\\'))
@@ -111,9 +113,10 @@ QList<HelpEntry> HelpFile::index() const {
 }
 
 QList<HelpEntry> HelpFile::siteMap(const QString& path) const {
-    if (path.isEmpty())
+    const std::optional<QByteArray> map = path.isEmpty() ? std::nullopt : object(path);
+    if (!map || map->size() > kMaxSiteMapSize)
         return {};
-    return parseSiteMap(text(object(path).value_or(QByteArray())));
+    return parseSiteMap(text(*map));
 }
 
 namespace {

@@ -29,6 +29,8 @@ public:
     QString defaultTopic() const { return defaultTopic_; }
     // The object path of a context id's topic; empty when the file maps no topic to it.
     QString topicOf(quint32 contextId) const;
+    // Nothing for a map larger than any real one (8 MB), whose entries and their panes' items would
+    // take several times its size.
     QList<HelpEntry> contents() const;
     QList<HelpEntry> index() const;
     // The encoding of pages that name none, from the language of the file.

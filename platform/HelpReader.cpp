@@ -21,7 +21,8 @@
 
 namespace {
 
-using platform::helpAnswerLimit;
+using platform::kHelpAnswerLimit;
+using platform::kMaxHelpObjects;
 
 // The program gives up on the reader long before this.
 constexpr rlim_t kCpuSeconds = 30;
@@ -35,14 +36,12 @@ void limit(int resource, rlim_t value) {
 
 // A crash leaves no core file, a run-away loop ends, and an allocation beyond what a sound file
 // needs fails.
-void limitSelf(std::uint64_t answerLimit) {
+void limitSelf() {
     limit(RLIMIT_CORE, 0);
     limit(RLIMIT_CPU, kCpuSeconds);
 #ifndef __SANITIZE_ADDRESS__
     // The address sanitizer reserves terabytes for its own use; its runs bound allocations.
-    limit(RLIMIT_AS, kBaseAddressSpace + answerLimit);
-#else
-    (void)answerLimit;
+    limit(RLIMIT_AS, kBaseAddressSpace + kHelpAnswerLimit);
 #endif
 }
 
@@ -78,16 +77,19 @@ bool writeObject(chmFile* file, const std::string& path, std::uint64_t& left) {
 }
 
 // Every file object of the directory: its paths begin with "/" and do not end with one. Names
-// inside the file ignore case; a name listed twice is written once.
-bool writeObjects(chmFile* file, const std::vector<std::string>& names, std::uint64_t left) {
+// inside the file ignore case; a name listed twice is written once. False past the limits.
+bool writeObjects(chmFile* file, const std::vector<std::string>& names) {
     std::set<std::string> written;
+    std::uint64_t left = kHelpAnswerLimit;
     for (const std::string& name : names) {
         if (name.empty() || name.front() != '/' || name.back() == '/')
             continue;
         std::string lower = name;
         for (char& c : lower)
             c = char(std::tolower(static_cast<unsigned char>(c)));
-        if (written.insert(lower).second && !writeObject(file, name, left))
+        if (!written.insert(lower).second)
+            continue;
+        if (written.size() > kMaxHelpObjects || !writeObject(file, name, left))
             return false;
     }
     return true;
@@ -111,15 +113,14 @@ int main(int argc, char** argv) {
     struct stat status {};
     if (argc != 2 || stat(argv[1], &status) != 0 || !S_ISREG(status.st_mode))
         return 1;
-    const std::uint64_t answerLimit = helpAnswerLimit(std::uint64_t(status.st_size));
-    limitSelf(answerLimit);
+    limitSelf();
     std::vector<std::string> names;
     if (!platform::readSoundDirectory(argv[1], names))
         return 1;
     chmFile* file = chm_open(argv[1]);
     if (!file)
         return 1;
-    const bool whole = holdsAllCompressedData(file) && writeObjects(file, names, answerLimit);
+    const bool whole = holdsAllCompressedData(file) && writeObjects(file, names);
     chm_close(file);
     if (!whole)
         return 1;

@@ -1,43 +1,36 @@
 #include "platform/HelpReading.h"
 
+#include "platform/ConfinedProcess.h"
 #include "platform/HelpAnswer.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QProcess>
 #include <QtEndian>
 
 namespace platform {
 namespace {
 
-// A sound help file is read in a small part of this: a few milliseconds, and a tenth of a second
-// for a file of megabytes, on an idle machine.
-constexpr qint64 kTimeLimitMs = 3000;
-constexpr qint64 kTimeLimitMsPerMegabyte = 1000;
+// A sound help file is read in a few milliseconds, and a tenth of a second for one of megabytes,
+// on an idle machine. The limit is fixed: a file's size says nothing of what reading it costs.
+constexpr int kTimeLimitMs = 4000;
 
 // The reader's output as it comes, so that no more than the limit is ever held.
 std::optional<QByteArray> answerOf(const QString& reader, const QString& path) {
-    const QFileInfo info(path);
-    const auto limit = qsizetype(helpAnswerLimit(quint64(info.size())));
-    QProcess process;
+    ConfinedProcess process;
     process.setProgram(reader);
-    process.setArguments({info.absoluteFilePath()});
+    process.setArguments({QFileInfo(path).absoluteFilePath()});
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    const QDeadlineTimer deadline(kTimeLimitMs +
-                                  info.size() / (1024 * 1024) * kTimeLimitMsPerMegabyte);
+    const QDeadlineTimer deadline(kTimeLimitMs);
     process.start(QIODevice::ReadOnly);
     if (!process.waitForStarted(int(deadline.remainingTime())))
         return std::nullopt;
     QByteArray answer;
     for (;;) {
         answer += process.readAllStandardOutput();
-        if (answer.size() > limit || deadline.hasExpired()) {
-            process.kill();
-            process.waitForFinished();
+        if (quint64(answer.size()) > kHelpAnswerLimit || deadline.hasExpired())
             return std::nullopt;
-        }
         if (process.state() == QProcess::NotRunning)
             break;
         // A reader that closed its output has nothing more to say, whatever it still does.
@@ -76,8 +69,11 @@ std::optional<HelpObjects> HelpObjects::fromAnswer(QByteArray answer) {
         at += 8;
         if (length > quint64(bytes.size() - at))
             return std::nullopt;
-        if (!objects.spans_.contains(path))
+        if (!objects.spans_.contains(path)) {
+            if (quint64(objects.spans_.size()) == kMaxHelpObjects)
+                return std::nullopt;
             objects.spans_.insert(path, Span{at, qsizetype(length)});
+        }
         at += qsizetype(length);
     }
 }

@@ -12,7 +12,7 @@ namespace platform {
 // Every object of a help file, as the reader handed them back.
 class HelpObjects {
 public:
-    // Nothing unless the answer (see HelpAnswer.h) is well formed to its end.
+    // Nothing unless the answer (see HelpAnswer.h) is well formed to its end and within its limits.
     static std::optional<HelpObjects> fromAnswer(QByteArray answer);
     // The bytes of the object at a path inside the file, whose names ignore case.
     std::optional<QByteArray> find(const QByteArray& path) const;
@@ -32,9 +32,10 @@ private:
 // The help reader that lies beside the running program.
 QString helpReaderBesideProgram();
 
-// Nothing when the reader cannot start, ends with a failure or a signal, runs longer than three
-// seconds and one more for every megabyte of the file, answers more than the file's limit or
-// answers out of form: what a missing file gives.
+// Nothing when the reader cannot start, ends with a failure or a signal, runs longer than four
+// seconds, answers more than 128 MB or 65,536 objects (HelpAnswer.h) or answers out of form: what
+// a missing file gives. The reader gets only its standard streams, and whatever it starts ends with
+// the reading.
 std::optional<HelpObjects> readHelpObjects(const QString& path,
                                            const QString& reader = helpReaderBesideProgram());
 

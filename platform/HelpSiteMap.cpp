@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -108,7 +110,7 @@ QList<HelpEntry> parseSiteMap(const QString& text) {
         } else if (kind == "object") {
             inEntry =
                 attributesOf(tag).value("type").compare("text/sitemap", Qt::CaseInsensitive) == 0;
-            entry = {QString(), QString(), std::max(0, depth - 1)};
+            entry = {QString(), QString(), std::clamp(depth - 1, 0, kDeepestHelpLevel)};
         } else if (kind == "/object") {
             if (inEntry && !entry.name.isEmpty())
                 entries.append(entry);

@@ -12,6 +12,10 @@ struct HelpEntry {
     int level = 0; // 0 at the outermost list
 };
 
+// Real maps nest a few levels. Deeper entries are put at this level, so that neither the panes'
+// trees nor the index's indents grow with the depth a file claims.
+constexpr int kDeepestHelpLevel = 15;
+
 // The entries in the order of the map. An entry without a name is left out.
 QList<HelpEntry> parseSiteMap(const QString& text);
 

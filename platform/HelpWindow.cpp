@@ -73,6 +73,8 @@ HelpWindow::HelpWindow(const HelpPaneNames& names) : QWidget(nullptr, Qt::Window
     contents_->header()->hide();
     index_ = new QListWidget;
     index_->setObjectName("index");
+    // Every row has one line: the list need not measure each of thousands of keywords.
+    index_->setUniformItemSizes(true);
     keyword_ = new QLineEdit;
     keyword_->setObjectName("keyword");
     auto* indexPane = new QWidget;
@@ -128,28 +130,38 @@ void HelpWindow::setFile(std::shared_ptr<const HelpFile> file) {
     pageShown_ = false;
 }
 
+// The items are made apart from the panes and handed over at once: one by one, each would be
+// laid out anew in a pane of thousands.
 void HelpWindow::fillContents() {
     contents_->clear();
+    QList<QTreeWidgetItem*> topLevel;
     std::vector<QTreeWidgetItem*> parents;
     for (const HelpEntry& entry : file_->contents()) {
         const size_t level = std::min<size_t>(entry.level, parents.size());
         parents.resize(level);
-        auto* item =
-            level == 0 ? new QTreeWidgetItem(contents_) : new QTreeWidgetItem(parents.back());
-        item->setText(0, entry.name);
+        auto* item = new QTreeWidgetItem(QStringList{entry.name});
         item->setData(0, kLocalRole, entry.local);
+        if (level == 0)
+            topLevel.append(item);
+        else
+            parents.back()->addChild(item);
         parents.push_back(item);
     }
+    contents_->addTopLevelItems(topLevel);
     contents_->expandToDepth(0);
 }
 
 void HelpWindow::fillIndex() {
     index_->clear();
     keyword_->clear();
-    for (const HelpEntry& entry : file_->index()) {
-        auto* item = new QListWidgetItem(QString(entry.level * 4, ' ') + entry.name, index_);
-        item->setData(kLocalRole, entry.local);
-    }
+    const QList<HelpEntry> entries = file_->index();
+    QStringList texts;
+    texts.reserve(entries.size());
+    for (const HelpEntry& entry : entries)
+        texts.append(QString(entry.level * 4, ' ') + entry.name);
+    index_->addItems(texts);
+    for (qsizetype row = 0; row < entries.size(); ++row)
+        index_->item(int(row))->setData(kLocalRole, entries[row].local);
 }
 
 // As the keyword is typed, the first entry that begins with it is chosen.

@@ -455,6 +455,8 @@ void AnalysisWindow::activated() {
     else
         ChildFrame::current().hideBrowserControls();
     activatedBefore_ = true;
+    // A report that went with its renderer and was not shown again is shown now at the latest.
+    CppWeb->reviveIfGone();
 }
 
 void AnalysisWindow::btn_comClick() {

@@ -82,6 +82,27 @@ TEST_F(SharedRendererTest, OneRendererServesBothReportsAndEachComesBackAfterItIs
     }
 }
 
+// A renderer killed as it comes back, before it showed the reports again, does not leave them
+// blank.
+TEST_F(SharedRendererTest, ReportsComeBackAfterTheRendererDiesAgainAsItComesBack) {
+    const qint64 first = pageOf(onRamp_)->renderProcessPid();
+    ASSERT_GT(first, 0);
+    ASSERT_EQ(::kill(static_cast<pid_t>(first), SIGKILL), 0);
+    qint64 second = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            second = pageOf(onRamp_)->renderProcessPid();
+            return second > 0 && second != first;
+        },
+        kPatienceMs));
+    ASSERT_EQ(::kill(static_cast<pid_t>(second), SIGKILL), 0);
+    for (const auto& spy : spies_)
+        spy->clear();
+    ASSERT_TRUE(bothShown());
+    EXPECT_TRUE(text(onRamp_).contains("進口匝道和匝道匯流區運轉分析"));
+    EXPECT_TRUE(text(offRamp_).contains("分流區上游之流率資料"));
+}
+
 // Xvfb, where the browser tests run, offers no direct rendering.
 TEST_F(SharedRendererTest, ReportsAreDrawnWithoutTheSoftwareRasterizer) {
     QFile maps("/proc/self/maps");

@@ -1,5 +1,6 @@
 #include "platform/HelpFile.h"
 
+#include "support/CraftedHelpFile.h"
 #include "support/Sandbox.h"
 #include "support/ScopedLocale.h"
 
@@ -279,4 +280,72 @@ TEST(HelpSiteMap, TurnsAMapsTopicIntoAPathInsideTheFile) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(topicPath(c.local), c.path) << c.local;
+}
+
+// What a file claims, however well formed, costs the program no more than fixed ceilings: the
+// reader's answer (128 MB), and maps whose entries are no deeper than their cap.
+TEST(HelpFile, CraftedFilesStayWithinTheCeilings) {
+    Sandbox sandbox;
+    constexpr quint64 kMegabyte = 1024 * 1024;
+    const auto deepest = [](const QList<HelpEntry>& entries) {
+        int level = -1;
+        for (const HelpEntry& entry : entries)
+            level = std::max(level, entry.level);
+        return level;
+    };
+    CraftedHelpFile deepContents;
+    deepContents.contents = nestedSiteMap(200);
+    CraftedHelpFile deepIndex;
+    deepIndex.index = nestedSiteMap(200);
+    // Sixteen names for 9 MB of a hole: 144 MB to hand back, from a file of some kilobytes.
+    CraftedHelpFile manyNames;
+    manyNames.size = 10 * kMegabyte;
+    for (int i = 0; i < 16; ++i)
+        manyNames.regions.append({"/copy" + QByteArray::number(i), 0, 9 * kMegabyte});
+    // The same names for a kilobyte each.
+    CraftedHelpFile fewBytes = manyNames;
+    for (CraftedHelpFile::Region& region : fewBytes.regions)
+        region.length = 1024;
+    // 200 MB claimed and held as a hole, most of it one object.
+    CraftedHelpFile sparse;
+    sparse.size = 200 * kMegabyte;
+    sparse.regions.append({"/large.htm", 0, 199 * kMegabyte});
+    // A map larger than any real one.
+    CraftedHelpFile largeMap;
+    const QByteArray entry = "<object type=\"text/sitemap\"><param name=Name value=x></object>";
+    largeMap.contents = entry.repeated(qsizetype(8 * kMegabyte) / entry.size() + 1);
+    ASSERT_GT(quint64(largeMap.contents.size()), 8 * kMegabyte);
+
+    const struct {
+        const char* what;
+        const CraftedHelpFile& file;
+        bool opens;
+        int deepestContents;
+        int deepestIndex;
+    } cases[] = {
+        {"contents 200 levels deep", deepContents, true, 15, -1},
+        {"an index 200 levels deep", deepIndex, true, 0, 15},
+        {"many names for one region", manyNames, false, 0, 0},
+        {"many names for small regions", fewBytes, true, 0, -1},
+        {"a sparse file", sparse, false, 0, 0},
+        {"a contents map of over 8 MB", largeMap, true, -1, -1},
+    };
+    for (const auto& c : cases) {
+        const QString path = sandbox.root() + "/crafted.chm";
+        ASSERT_TRUE(c.file.write(path)) << c.what;
+        const auto help = HelpFile::open(path);
+        ASSERT_EQ(bool(help), c.opens) << c.what;
+        if (!help)
+            continue;
+        EXPECT_EQ(deepest(help->contents()), c.deepestContents) << c.what;
+        EXPECT_EQ(deepest(help->index()), c.deepestIndex) << c.what;
+    }
+    ASSERT_TRUE(deepContents.write(sandbox.root() + "/deep.chm"));
+    const auto deep = HelpFile::open(sandbox.root() + "/deep.chm");
+    ASSERT_TRUE(deep);
+    const QList<HelpEntry> entries = deep->contents();
+    ASSERT_EQ(entries.size(), 200) << "deeper entries are kept, at the deepest level";
+    EXPECT_EQ(entries[14].level, 14);
+    EXPECT_EQ(entries[15].level, 15);
+    EXPECT_EQ(entries[199].level, 15);
 }

@@ -2,9 +2,16 @@
 // answers out of form gives what a missing file gives.
 #include "platform/HelpReading.h"
 
+#include "support/Patience.h"
 #include "support/Sandbox.h"
 
 #include <QFile>
+#include <QMap>
+#include <qtestsupport_core.h>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -67,7 +74,23 @@ TEST(HelpReading, AnAnswerOutOfFormIsNoAnswer) {
         EXPECT_FALSE(HelpObjects::fromAnswer(c.answer)) << c.what;
 }
 
-// The time limit makes the one stalled reader cost three seconds.
+// Real help files hold some thousands of objects; the answer holds at most 65,536 names, however
+// small their objects.
+TEST(HelpReading, AnAnswerOfMoreObjectsThanAnyHelpFileHoldsIsNoAnswer) {
+    const auto emptyObjects = [](int count) {
+        QByteArray answer;
+        for (int i = 0; i < count; ++i)
+            answer += raw("\x06\0\0\0") + QByteArray::number(i + 100000).replace(0, 1, "/") +
+                      raw("\0\0\0\0\0\0\0\0");
+        return answer + raw("\0\0\0\0");
+    };
+    EXPECT_TRUE(HelpObjects::fromAnswer(emptyObjects(65536)));
+    EXPECT_FALSE(HelpObjects::fromAnswer(emptyObjects(65537)));
+    QByteArray sameName = emptyObjects(1).chopped(4).repeated(70000) + raw("\0\0\0\0");
+    EXPECT_TRUE(HelpObjects::fromAnswer(sameName)) << "a name given again is no other object";
+}
+
+// The time limit makes the one stalled reader cost four seconds.
 TEST(HelpReading, AReaderThatFailsCrashesFloodsOrStallsGivesNothing) {
     Sandbox sandbox;
     sandbox.write("help.chm", raw("\0\0\0\0"));
@@ -85,4 +108,71 @@ TEST(HelpReading, AReaderThatFailsCrashesFloodsOrStallsGivesNothing) {
         EXPECT_FALSE(readHelpObjects(help, fakeReader(sandbox, c.script))) << c.what;
     EXPECT_FALSE(readHelpObjects(help, sandbox.root() + "/no reader"));
     EXPECT_TRUE(readHelpObjects(help, fakeReader(sandbox, "exec cat \"$1\"")));
+}
+
+// Engine sockets and shared memory in the reader would keep the engine's processes alive after
+// the program.
+TEST(HelpReading, TheReaderGetsNothingButItsStandardStreams) {
+    Sandbox sandbox;
+    sandbox.write("help.chm", raw("\0\0\0\0"));
+    sandbox.write("open.txt");
+    const int file = ::open(QFile::encodeName(sandbox.root() + "/open.txt"), O_RDONLY);
+    int sockets[2] = {-1, -1};
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, sockets), 0);
+    const QString reader = fakeReader(sandbox, "ls -l /proc/$$/fd > \"$1.fds\"; exec cat \"$1\"");
+    EXPECT_TRUE(readHelpObjects(sandbox.root() + "/help.chm", reader));
+    QFile listing(sandbox.root() + "/help.chm.fds");
+    ASSERT_TRUE(listing.open(QIODevice::ReadOnly));
+    // By descriptor, what each is; the shell keeps copies of its own, of its streams and script.
+    QMap<int, QString> descriptors;
+    for (const QString& line : QString::fromLocal8Bit(listing.readAll()).split('\n')) {
+        const qsizetype arrow = line.indexOf(" -> ");
+        if (arrow > 0)
+            descriptors.insert(line.left(arrow).section(' ', -1).toInt(), line.mid(arrow + 4));
+    }
+    EXPECT_EQ(descriptors.value(0), "/dev/null");
+    EXPECT_EQ(descriptors.value(2), "/dev/null");
+    for (const QString& target : descriptors)
+        EXPECT_TRUE(!target.endsWith("/open.txt") && !target.startsWith("socket:"))
+            << target.toStdString();
+    ::close(file);
+    ::close(sockets[0]);
+    ::close(sockets[1]);
+}
+
+// The time limit makes the stalled reader cost four seconds.
+TEST(HelpReading, NothingTheReaderStartsOutlivesTheReading) {
+    Sandbox sandbox;
+    sandbox.write("help.chm", raw("\0\0\0\0"));
+    const QString help = sandbox.root() + "/help.chm";
+    const QString pidFile = help + ".child";
+    const struct {
+        const char* what;
+        QByteArray end;
+        bool answers;
+    } cases[] = {
+        {"a reader that answers", "cat \"$1\"", true},
+        {"a reader that fails", "exit 1", false},
+        {"a reader that stalls", "exec sleep 60", false},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(pidFile);
+        const QString reader = fakeReader(
+            sandbox, "sleep 60 < /dev/null > /dev/null 2>&1 & echo $! > \"$1.child\"; " + c.end);
+        EXPECT_EQ(bool(readHelpObjects(help, reader)), c.answers) << c.what;
+        QFile file(pidFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.what;
+        const QByteArray child = file.readAll().trimmed();
+        ASSERT_FALSE(child.isEmpty()) << c.what;
+        // Gone, or dead and waiting for init to reap it.
+        const auto ended = [&] {
+            QFile status("/proc/" + child + "/stat");
+            if (!status.open(QIODevice::ReadOnly))
+                return true;
+            const QByteArray stat = status.readAll();
+            return stat.mid(stat.lastIndexOf(')') + 2, 1) == "Z";
+        };
+        EXPECT_TRUE(QTest::qWaitFor(ended, kPatienceMs)) << c.what;
+    }
 }

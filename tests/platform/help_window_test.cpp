@@ -3,6 +3,7 @@
 #include "platform/Browser.h"
 #include "platform/Help.h"
 
+#include "support/CraftedHelpFile.h"
 #include "support/Sandbox.h"
 
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -100,4 +102,31 @@ TEST(HelpWindow, MissingOrDamagedFilesShowNothing) {
             help().show(name[0] ? sandbox.root() + "/" + name : QString(), command, 50018);
             EXPECT_TRUE(!helpWindow() || !helpWindow()->isVisible()) << name;
         }
+}
+
+// However deep a file nests its maps, the panes are no deeper than 16 levels: the contents tree is
+// made, shown and taken down without depth, and an index entry's indent is at most 4 x 15.
+TEST(HelpWindow, DeepMapsMakeShallowPanes) {
+    Sandbox sandbox;
+    CraftedHelpFile deep;
+    deep.contents = nestedSiteMap(300);
+    deep.index = nestedSiteMap(300);
+    const QString path = sandbox.root() + "/deep.chm";
+    ASSERT_TRUE(deep.write(path));
+    help().show(path, HelpCommand::Index);
+    ASSERT_TRUE(helpWindow());
+    int deepest = 0;
+    for (QTreeWidgetItemIterator it(helpWindow()->contentsTree()); *it; ++it) {
+        int depth = 1;
+        for (QTreeWidgetItem* item = *it; item->parent(); item = item->parent())
+            ++depth;
+        deepest = std::max(deepest, depth);
+    }
+    EXPECT_EQ(deepest, 16);
+    const QStringList texts = indexTexts();
+    ASSERT_EQ(texts.size(), 300);
+    EXPECT_EQ(texts.first(), "deeper");
+    EXPECT_EQ(texts.last(), QString(60, ' ') + "deeper");
+    help().show(kFixture, HelpCommand::Contents);
+    EXPECT_EQ(helpWindow()->contentsTree()->topLevelItemCount(), 2);
 }
