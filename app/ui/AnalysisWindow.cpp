@@ -399,14 +399,7 @@ bool AnalysisWindow::SaveProjectFile(const QString& path) {
     ProjectWriter file;
     writeCase(file);
     // Nothing is written that Open would refuse: the bytes are first read as Open reads them.
-    try {
-        readProjectFile(file.bytes());
-    } catch (const MalformedProjectFile&) {
-        return false;
-    } catch (const platform::ConversionError&) {
-        return false;
-    }
-    return file.save(path);
+    return readProjectFile(file.bytes()) && file.save(path);
 }
 
 std::vector<platform::Edit*> AnalysisWindow::siteEdits() const {

@@ -1,6 +1,7 @@
 #include "app/ui/AnalysisWindowFactory.h"
 
 #include "app/core/ProjectFile.h"
+#include "platform/ConversionError.h"
 
 #include <map>
 
@@ -33,10 +34,15 @@ ProjectFileReader projectFileReader(int kind) {
     return found == registered().end() ? ProjectFileReader() : found->second.read;
 }
 
-ProjectFileCase readProjectFile(const QByteArray& bytes) {
-    TokenReader tokens(bytes);
-    ProjectFileCase found{.kind = tokens.kind(), .show = {}};
-    if (const ProjectFileReader reader = projectFileReader(found.kind))
-        found.show = reader(tokens);
-    return found;
+std::optional<ProjectFileCase> readProjectFile(const QByteArray& bytes) {
+    try {
+        TokenReader tokens(bytes);
+        ProjectFileCase found{.kind = tokens.kind(), .show = {}};
+        if (const ProjectFileReader reader = projectFileReader(found.kind))
+            found.show = reader(tokens);
+        return found;
+    } catch (const MalformedProjectFile&) {
+    } catch (const platform::ConversionError&) {
+    }
+    return std::nullopt;
 }

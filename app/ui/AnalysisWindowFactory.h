@@ -4,6 +4,7 @@
 #include "app/core/AnalysisKind.h"
 
 #include <functional>
+#include <optional>
 
 class AnalysisWindow;
 class TokenReader;
@@ -31,13 +32,12 @@ void registerAnalysisWindow(const AnalysisKind& kind) {
         });
 }
 // A project file's case as Open reads it: its kind, and what shows the case in a new window of the
-// kind (empty for a kind without a window). Raises MalformedProjectFile or
-// platform::ConversionError for a file that would not fill its window whole.
+// kind (empty for a kind without a window); none for a file that would not fill its window whole.
 struct ProjectFileCase {
     int kind = 0;
     ShowReadCase show;
 };
-ProjectFileCase readProjectFile(const QByteArray& bytes);
+std::optional<ProjectFileCase> readProjectFile(const QByteArray& bytes);
 // A new window of the kind, not yet a child of the frame; nullptr when none is registered.
 AnalysisWindow* newAnalysisWindow(int kind);
 // The reader of the kind's layout; empty when no window of the kind is registered.

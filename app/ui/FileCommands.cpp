@@ -86,27 +86,22 @@ bool TMainForm::OpenProjectFile(const QString& path) {
     };
     if (read == platform::SmallFile::Refused)
         return refuse();
-    ProjectFileCase found;
-    try {
-        found = readProjectFile(bytes);
-    } catch (const MalformedProjectFile&) {
+    const std::optional<ProjectFileCase> found = readProjectFile(bytes);
+    if (!found)
         return refuse();
-    } catch (const platform::ConversionError&) {
-        return refuse();
-    }
     // A kind without a window opens nothing.
-    if (!found.show)
+    if (!found->show)
         return true;
-    AnalysisWindow* window = newAnalysisWindow(found.kind);
+    AnalysisWindow* window = newAnalysisWindow(found->kind);
     addAnalysisWindow(window);
-    ana_type = static_cast<unsigned char>(found.kind);
+    ana_type = static_cast<unsigned char>(found->kind);
     window->file_path = path;
     window->display_name = path;
     last_file_name = QFileInfo(path).fileName();
     window->setWindowTitle(last_file_name);
     FileSaveItem->setEnabled(false);
     sbtn_save->setEnabled(false);
-    found.show(*window);
+    found->show(*window);
     window->clearChangeMarks();
     window->Calculate();
     window->WriteReport();
