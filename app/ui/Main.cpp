@@ -517,11 +517,13 @@ void TMainForm::fillWindowList() {
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     open_child_count = MDIChildCount();
-    // The list is taken first: the order in which the area activates the children as they close
-    // would ask some twice and skip others.
+    // The active child first, then the others as the window manager would activate them, most
+    // recently active first. The list is taken first: the area's own activations as children
+    // close would ask some twice and skip others.
     QList<QPointer<QMdiSubWindow>> children;
-    for (QMdiSubWindow* child : mdiArea_->subWindowList())
-        children.append(child);
+    const QList<QMdiSubWindow*> history = mdiArea_->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto child = history.crbegin(); child != history.crend(); ++child)
+        children.append(*child);
     for (const QPointer<QMdiSubWindow>& child : children) {
         if (!child)
             continue;

@@ -1,7 +1,8 @@
-// Closing the frame with real analysis windows open: each is asked once, whichever one the window
-// system holds active when the close starts.
+// Closing the frame with real analysis windows open: each is asked once, the active one first,
+// whichever one the window system holds active when the close starts.
 #include "platform/Edit.h"
 #include "support/OnRampFixture.h"
+#include "support/RecordingMessages.h"
 
 #include <QFile>
 #include <QMdiArea>
@@ -35,7 +36,61 @@ void modify(TChiForm* window) {
     QTest::keyClick(edit, Qt::Key_5);
 }
 
+// Notes which child is active as each question is asked, and cancels it.
+class ActiveAtEachQuestion : public platform::RecordingMessages {
+public:
+    explicit ActiveAtEachQuestion(QMdiArea* area) : area_(area) {}
+    QStringList asked;
+
+    platform::Answer messageBox(const QString& text, const QString& caption, platform::Icon icon,
+                                platform::Buttons buttons) override {
+        QMdiSubWindow* active = area_->currentSubWindow();
+        asked << (active ? active->windowTitle() : QString());
+        RecordingMessages::messageBox(text, caption, icon, buttons);
+        return Answer::Cancel;
+    }
+
+private:
+    QMdiArea* area_;
+};
+
 } // namespace
+
+// Cancel to every question: each window is asked once, the active one first, then the one active
+// before it, and so on; all three stay.
+TEST_F(FrameCloseTest, ExitAsksTheActiveWindowFirstThenEachOneActiveBeforeIt) {
+    const struct {
+        Edition edition;
+        std::vector<int> activations; // the last one is active at the exit
+        const char* asked;
+    } cases[] = {
+        {Edition::Chinese, {}, "RAMP3 RAMP2 RAMP1"},
+        {Edition::English, {}, "RAMP3 RAMP2 RAMP1"},
+        {Edition::Chinese, {1, 0}, "RAMP1 RAMP2 RAMP3"},
+        {Edition::English, {2, 0, 1}, "RAMP2 RAMP1 RAMP3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edition == Edition::English ? "English" : "Chinese");
+        start(c.edition);
+        std::vector<TChiForm*> windows;
+        for (const char* name : {"RAMP1", "RAMP2", "RAMP3"})
+            windows.push_back(open(name));
+        for (TChiForm* window : windows)
+            modify(window);
+        for (int i : c.activations)
+            frame_->mdiArea()->setActiveSubWindow(
+                qobject_cast<QMdiSubWindow*>(windows[size_t(i)]->parentWidget()));
+        Installed<ActiveAtEachQuestion, platform::setMessages> messages(frame_->mdiArea());
+
+        frame_->FileExit();
+        QTest::qWait(0);
+
+        EXPECT_EQ(messages.asked.join(' ').toStdString(), c.asked);
+        EXPECT_EQ(openCaptions().size(), 3);
+        EXPECT_TRUE(frame_->isVisible());
+        frame_.reset();
+    }
+}
 
 TEST_F(FrameCloseTest, CancelKeepsOnlyTheModifiedWindowAndAsksOnce) {
     struct Case {
