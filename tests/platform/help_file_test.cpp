@@ -228,8 +228,9 @@ TEST(HelpFile, AnyValueInTheCompressionsControlDataOrResetTableReadsOrOpensNothi
                 help->topicOf(50018);
                 help->object("/pages/sign.gif");
             }
-            if (std::ranges::find(field.fatal, value) != field.fatal.end())
+            if (std::ranges::find(field.fatal, value) != field.fatal.end()) {
                 EXPECT_FALSE(help) << field.name << " " << value;
+            }
         }
     // The values the file came with read as before.
     writeFile(path, whole);
