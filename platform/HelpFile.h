@@ -39,6 +39,7 @@ public:
 private:
     explicit HelpFile(HelpObjects objects);
     bool exists(const QString& path) const;
+    QString longestHeldTail(QStringView name) const;
     QString text(const QByteArray& bytes) const;
     QList<HelpEntry> siteMap(const QString& path) const;
     void readSystem();
