@@ -62,7 +62,7 @@ private:
             return false;
         if (!sharedWindow)
             createWindow();
-        sharedWindow->setFile(file_);
+        sharedWindow->setFile(file_, helpPanesOf(file_->contents(), file_->index()));
         return true;
     }
 

@@ -47,6 +47,7 @@ TEST(HelpWindow, ContentsIndexAndContextIdsOpenOneWindowAtTheirPlace) {
     ASSERT_EQ(contents->topLevelItemCount(), 2);
     QTreeWidgetItem* first = contents->topLevelItem(0);
     EXPECT_EQ(first->text(0), "說明");
+    EXPECT_TRUE(first->isExpanded());
     ASSERT_EQ(first->childCount(), 2);
     EXPECT_EQ(first->child(1)->text(0), "Flow & PHF");
     EXPECT_EQ(contents->topLevelItem(1)->text(0), "Without a page");
@@ -129,4 +130,29 @@ TEST(HelpWindow, DeepMapsMakeShallowPanes) {
     EXPECT_EQ(texts.last(), QString(60, ' ') + "deeper");
     help().show(kFixture, HelpCommand::Contents);
     EXPECT_EQ(helpWindow()->contentsTree()->topLevelItemCount(), 2);
+}
+
+// A view lays out the whole text of a row to paint it, which takes seconds for a name of
+// megabytes: the panes show a name's beginning. The contents follow the page whatever the case and
+// the slashes of the map's topic.
+TEST(HelpWindow, PanesShowLongNamesCutAndFollowThePage) {
+    Sandbox sandbox;
+    CraftedHelpFile crafted;
+    crafted.contents = "<ul><li><object type=\"text/sitemap\"><param name=\"Name\" value=\"" +
+                       QByteArray(1 << 20, 'N') +
+                       "\"><param name=\"Local\" value=\"\\//START.HTM\"></object></ul>";
+    crafted.index = crafted.contents;
+    const QString path = sandbox.root() + "/long.chm";
+    ASSERT_TRUE(crafted.write(path));
+    help().show(path, HelpCommand::Contents);
+    ASSERT_TRUE(helpWindow());
+    QTreeWidget* contents = helpWindow()->contentsTree();
+    ASSERT_EQ(contents->topLevelItemCount(), 1);
+    const QString shown = contents->topLevelItem(0)->text(0);
+    EXPECT_TRUE(shown.size() < 10000 && shown.startsWith("NNNN")) << shown.size();
+    const QStringList texts = indexTexts();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts.first(), shown);
+    EXPECT_EQ(shownAddress(), "helpfile://help/start.htm");
+    EXPECT_EQ(contents->currentItem(), contents->topLevelItem(0));
 }
