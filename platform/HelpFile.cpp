@@ -51,8 +51,8 @@ bool isPlainPath(const QString& path) {
 
 } // namespace
 
-std::unique_ptr<HelpFile> HelpFile::open(const QString& path) {
-    std::optional<HelpObjects> objects = readHelpObjects(path);
+std::unique_ptr<HelpFile> HelpFile::open(const QString& path, QDeadlineTimer deadline) {
+    std::optional<HelpObjects> objects = readHelpObjects(path, helpReaderBesideProgram(), deadline);
     if (!objects)
         return nullptr;
     std::unique_ptr<HelpFile> help(new HelpFile(std::move(*objects)));

@@ -26,6 +26,12 @@ QString shownAddress() {
     return helpWindow()->browser()->currentAddress().toString();
 }
 
+// A shorter time limit for the real service's requests, while it lives.
+struct ScopedHelpCallLimit {
+    explicit ScopedHelpCallLimit(std::chrono::milliseconds limit) { setHelpCallLimit(limit); }
+    ~ScopedHelpCallLimit() { setHelpCallLimit(kHelpCallLimit); }
+};
+
 QStringList indexTexts() {
     QStringList texts;
     for (int row = 0; row < helpWindow()->indexList()->count(); ++row)
@@ -130,6 +136,38 @@ TEST(HelpWindow, DeepMapsMakeShallowPanes) {
     EXPECT_EQ(texts.last(), QString(60, ' ') + "deeper");
     help().show(kFixture, HelpCommand::Contents);
     EXPECT_EQ(helpWindow()->contentsTree()->topLevelItemCount(), 2);
+}
+
+// Past its time limit a request does nothing: the window stays as it was, shown or not, and a file
+// that could not be shown in time is not read again until it changes.
+TEST(HelpWindow, ARequestPastItsTimeLimitDoesNothing) {
+    help().show(kFixture, HelpCommand::Context, 50018);
+    HelpWindow* window = helpWindow();
+    ASSERT_TRUE(window);
+    window->close();
+    Sandbox sandbox;
+    const QString other = sandbox.root() + "/other.chm";
+    CraftedHelpFile crafted;
+    ASSERT_TRUE(crafted.write(other));
+    {
+        const ScopedHelpCallLimit noTime(std::chrono::milliseconds(0));
+        help().show(kFixture, HelpCommand::Context, 10071);
+        help().show(other, HelpCommand::Index);
+    }
+    EXPECT_EQ(helpWindow(), window);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Fixture Help");
+    EXPECT_EQ(window->contentsTree()->topLevelItemCount(), 2);
+    EXPECT_EQ(window->panes()->currentIndex(), 0);
+    EXPECT_EQ(shownAddress(), "helpfile://help/pages/lanes.htm");
+
+    help().show(other, HelpCommand::Index);
+    EXPECT_FALSE(window->isVisible());
+    crafted.title = "Crafted again";
+    ASSERT_TRUE(crafted.write(other));
+    help().show(other, HelpCommand::Index);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Crafted again");
 }
 
 // A view lays out the whole text of a row to paint it, which takes seconds for a name of
