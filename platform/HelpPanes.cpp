@@ -10,7 +10,10 @@ namespace {
 constexpr qsizetype kLongestShownName = 1000;
 
 QString shown(const QString& name) {
-    return name.size() > kLongestShownName ? name.first(kLongestShownName) : name;
+    if (name.size() <= kLongestShownName)
+        return name;
+    // Not between the halves of a surrogate pair.
+    return name.first(kLongestShownName - (name[kLongestShownName - 1].isHighSurrogate() ? 1 : 0));
 }
 
 // A topic's path without its fragment, case folded: what the page shown is matched by.
