@@ -6,8 +6,11 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QPointer>
+
+#include <optional>
 
 namespace platform {
 namespace {
@@ -15,14 +18,63 @@ namespace {
 HelpPaneNames paneNames;
 // One window for every request, made at the first.
 QPointer<HelpWindow> sharedWindow;
+std::chrono::milliseconds callLimit = kHelpCallLimit;
 
-// Without the file, or with a file that is no help file, a request shows nothing. A context id
-// that the file does not map opens the file at its first page.
+// The panes of a file, made before the window is touched; nothing past the deadline.
+std::optional<HelpPanes> panesOf(const HelpFile& file, const QDeadlineTimer& deadline) {
+    const QList<HelpEntry> contents = file.contents();
+    if (deadline.hasExpired())
+        return std::nullopt;
+    const QList<HelpEntry> index = file.index();
+    if (deadline.hasExpired())
+        return std::nullopt;
+    HelpPanes panes = helpPanesOf(contents, index);
+    if (deadline.hasExpired())
+        return std::nullopt;
+    return panes;
+}
+
+// Without the file, with a file that is no help file, or past the call's time limit, a request
+// shows nothing and leaves the window as it was. A context id that the file does not map opens the
+// file at its first page.
 class HelpViewer : public HelpService {
 public:
     void show(const QString& helpFile, HelpCommand command, int contextId) override {
-        if (!isExistingFile(helpFile) || !openFile(helpFile))
+        const QDeadlineTimer deadline(callLimit);
+        if (!isExistingFile(helpFile))
             return;
+        const QFileInfo info(helpFile);
+        const Stamp stamp{info.absoluteFilePath(), info.lastModified(), info.size()};
+        // A file that could not be read, or not within the time, is not tried again until it
+        // changes: it may have taken the whole time.
+        if (stamp == tried_ && !file_)
+            return;
+        std::shared_ptr<const HelpFile> file = stamp == tried_ ? file_ : nullptr;
+        if (!file) {
+            tried_ = stamp;
+            file_ = nullptr;
+            file = HelpFile::open(helpFile, deadline);
+            if (!file)
+                return;
+        }
+        // The window may have gone since with its panes.
+        std::optional<HelpPanes> panes;
+        if (file != file_ || !sharedWindow) {
+            panes = panesOf(*file, deadline);
+            if (!panes)
+                return;
+        }
+        const QString topic =
+            command == HelpCommand::Context ? file->topicOf(quint32(contextId)) : QString();
+        if (deadline.hasExpired())
+            return;
+
+        file_ = file;
+        if (panes) {
+            if (!sharedWindow)
+                createWindow();
+            sharedWindow->setFile(file_, std::move(*panes));
+        }
         switch (command) {
         case HelpCommand::Contents:
             sharedWindow->showContents();
@@ -30,14 +82,12 @@ public:
         case HelpCommand::Index:
             sharedWindow->showIndex();
             break;
-        case HelpCommand::Context: {
-            const QString topic = file_->topicOf(quint32(contextId));
+        case HelpCommand::Context:
             if (topic.isEmpty())
                 sharedWindow->showContents();
             else
                 sharedWindow->showTopic(topic);
             break;
-        }
         }
         sharedWindow->show();
         sharedWindow->raise();
@@ -45,26 +95,13 @@ public:
     }
 
 private:
-    // The file stays open while it is unchanged; a replaced file is read again. A file that
-    // could not be read is not tried again until it changes: its reading may have taken the
-    // reader's whole time.
-    bool openFile(const QString& path) {
-        const QFileInfo info(path);
-        const bool unchanged = info.absoluteFilePath() == path_ &&
-                               info.lastModified() == modified_ && info.size() == size_;
-        if (unchanged && (!file_ || sharedWindow))
-            return bool(file_);
-        file_ = HelpFile::open(path);
-        path_ = info.absoluteFilePath();
-        modified_ = info.lastModified();
-        size_ = info.size();
-        if (!file_)
-            return false;
-        if (!sharedWindow)
-            createWindow();
-        sharedWindow->setFile(file_);
-        return true;
-    }
+    // A file as it was when last tried.
+    struct Stamp {
+        QString path;
+        QDateTime modified;
+        qint64 size = -1;
+        bool operator==(const Stamp&) const = default;
+    };
 
     void createWindow() {
         sharedWindow = new HelpWindow(paneNames);
@@ -74,10 +111,9 @@ private:
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { delete sharedWindow; });
     }
 
+    // The file in the window; nullptr when the last file tried could not be shown.
     std::shared_ptr<const HelpFile> file_;
-    QString path_;
-    QDateTime modified_;
-    qint64 size_ = -1;
+    Stamp tried_;
 };
 
 HelpViewer helpViewer;
@@ -98,6 +134,10 @@ void setHelpPaneNames(const HelpPaneNames& names) {
 
 HelpWindow* helpWindow() {
     return sharedWindow;
+}
+
+void setHelpCallLimit(std::chrono::milliseconds limit) {
+    callLimit = limit;
 }
 
 } // namespace platform

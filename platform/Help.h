@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 namespace platform {
 
 enum class HelpCommand { Contents, Index, Context };
@@ -23,5 +25,11 @@ void setHelp(HelpService* service);
 void setHelpPaneNames(const HelpPaneNames& names);
 // The real service's window, one for every request; nullptr until a file was shown.
 HelpWindow* helpWindow();
+
+// The real service's request, the reading of the file included, does nothing past this time; the
+// window's first showing takes it some tenths of a second more.
+constexpr std::chrono::milliseconds kHelpCallLimit{5000};
+// Tests shorten the limit.
+void setHelpCallLimit(std::chrono::milliseconds limit);
 
 } // namespace platform

@@ -22,6 +22,25 @@ QByteArray zeroTerminated(const QByteArray& bytes, qsizetype at) {
 
 constexpr qsizetype kMaxSiteMapSize = 8 * 1024 * 1024;
 
+// No Windows path is longer: a longer name in the strings names no topic.
+constexpr qsizetype kLongestName = 32767;
+// A map gives an id one topic; of entries that give it more, only the first few are tried.
+constexpr int kMaxEntriesTried = 16;
+
+// A name among the strings: up to its zero or the end of the strings.
+std::optional<QByteArray> nameAt(const QByteArray& strings, qsizetype at) {
+    const QByteArrayView rest = QByteArrayView(strings).sliced(at);
+    const qsizetype zero = rest.first(std::min(rest.size(), kLongestName + 1)).indexOf('\0');
+    const qsizetype length = zero < 0 ? rest.size() : zero;
+    if (length > kLongestName)
+        return std::nullopt;
+    return rest.first(length).toByteArray();
+}
+
+bool isSeparator(QChar c) {
+    return c == '/' || c == '\\';
+}
+
 bool isPlainPath(const QString& path) {
     if (!path.startsWith('/') || path.toUtf8().size() > qsizetype(kMaxHelpPathLength) ||
         path.contains(QChar(0)) || path.contains('\\'))
@@ -32,8 +51,8 @@ bool isPlainPath(const QString& path) {
 
 } // namespace
 
-std::unique_ptr<HelpFile> HelpFile::open(const QString& path) {
-    std::optional<HelpObjects> objects = readHelpObjects(path);
+std::unique_ptr<HelpFile> HelpFile::open(const QString& path, QDeadlineTimer deadline) {
+    std::optional<HelpObjects> objects = readHelpObjects(path, helpReaderBesideProgram(), deadline);
     if (!objects)
         return nullptr;
     std::unique_ptr<HelpFile> help(new HelpFile(std::move(*objects)));
@@ -76,30 +95,60 @@ void HelpFile::readSystem() {
 }
 
 // The map: a length, then pairs of a context id and the offset of its topic's name among the
-// file's strings. Some compilers write the topic's full path on the machine that compiled the
-// file; the longest tail of it that the file holds is the topic.
+// file's strings.
 QString HelpFile::topicOf(quint32 contextId) const {
     const QByteArray map = object("/#IVB").value_or(QByteArray());
     if (map.size() < 4)
         return QString();
     const qsizetype end = std::min<qsizetype>(map.size(), 4 + qsizetype(dword(map, 0)));
     std::optional<QByteArray> strings;
-    for (qsizetype at = 4; at + 8 <= end; at += 8) {
+    int tried = 0;
+    for (qsizetype at = 4; at + 8 <= end && tried < kMaxEntriesTried; at += 8) {
         if (dword(map, at) != contextId)
             continue;
+        ++tried;
         if (!strings)
             strings = object("/#STRINGS").value_or(QByteArray());
         const quint32 offset = dword(map, at + 4);
         if (offset >= quint32(strings->size()))
             continue;
-        QString name = text(zeroTerminated(*strings, offset));
-        name.replace('\\', '/');
-        const QStringList parts = name.split('/', Qt::SkipEmptyParts);
-        for (qsizetype first = 0; first < parts.size(); ++first) {
-            const QString path = "/" + parts.mid(first).join('/');
-            if (exists(path))
-                return path;
+        const std::optional<QByteArray> name = nameAt(*strings, offset);
+        const QString topic = name ? longestHeldTail(text(*name)) : QString();
+        if (!topic.isEmpty())
+            return topic;
+    }
+    return QString();
+}
+
+// Some compilers write the topic's full path on the machine that compiled the file; the longest
+// tail of its parts that the file holds is the topic. Only tails within the longest object path
+// can name one, so no longer tail is put together.
+QString HelpFile::longestHeldTail(QStringView name) const {
+    QList<QStringView> parts; // of the tail that fits
+    qsizetype length = 0;     // of that tail in UTF-8, a '/' before each part
+    for (qsizetype end = name.size();;) {
+        while (end > 0 && isSeparator(name[end - 1]))
+            --end;
+        qsizetype begin = end;
+        while (begin > 0 && !isSeparator(name[begin - 1]))
+            --begin;
+        if (begin == end)
+            break;
+        const QStringView part = name.sliced(begin, end - begin);
+        length += 1 + part.toUtf8().size();
+        if (length > qsizetype(kMaxHelpPathLength))
+            break;
+        parts.prepend(part);
+        end = begin;
+    }
+    for (qsizetype first = 0; first < parts.size(); ++first) {
+        QString path;
+        for (const QStringView part : parts.sliced(first)) {
+            path += u'/';
+            path += part;
         }
+        if (exists(path))
+            return path;
     }
     return QString();
 }

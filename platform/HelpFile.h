@@ -15,9 +15,10 @@ namespace platform {
 
 class HelpFile {
 public:
-    // nullptr when the file is missing, unreadable, no help file or one that the reader cannot
-    // read safely.
-    static std::unique_ptr<HelpFile> open(const QString& path);
+    // nullptr when the file is missing, unreadable, no help file, one that the reader cannot read
+    // safely, or not read by the deadline.
+    static std::unique_ptr<HelpFile> open(const QString& path,
+                                          QDeadlineTimer deadline = QDeadlineTimer::Forever);
 
     // The bytes of the object at an absolute path inside the file ("/pages/a.htm"); nothing for a
     // name the file does not hold, a path with "." or ".." parts, or an object that cannot be
@@ -39,6 +40,7 @@ public:
 private:
     explicit HelpFile(HelpObjects objects);
     bool exists(const QString& path) const;
+    QString longestHeldTail(QStringView name) const;
     QString text(const QByteArray& bytes) const;
     QList<HelpEntry> siteMap(const QString& path) const;
     void readSystem();

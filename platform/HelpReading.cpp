@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -16,13 +18,14 @@ namespace {
 constexpr int kTimeLimitMs = 4000;
 
 // The reader's output as it comes, so that no more than the limit is ever held.
-std::optional<QByteArray> answerOf(const QString& reader, const QString& path) {
+std::optional<QByteArray> answerOf(const QString& reader, const QString& path,
+                                   QDeadlineTimer callDeadline) {
     ConfinedProcess process;
     process.setProgram(reader);
     process.setArguments({QFileInfo(path).absoluteFilePath()});
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    const QDeadlineTimer deadline(kTimeLimitMs);
+    const QDeadlineTimer deadline = std::min(QDeadlineTimer(kTimeLimitMs), callDeadline);
     process.start(QIODevice::ReadOnly);
     if (!process.waitForStarted(int(deadline.remainingTime())))
         return std::nullopt;
@@ -93,8 +96,9 @@ QString helpReaderBesideProgram() {
     return QCoreApplication::applicationDirPath() + "/" HELP_READER_NAME;
 }
 
-std::optional<HelpObjects> readHelpObjects(const QString& path, const QString& reader) {
-    std::optional<QByteArray> answer = answerOf(reader, path);
+std::optional<HelpObjects> readHelpObjects(const QString& path, const QString& reader,
+                                           QDeadlineTimer deadline) {
+    std::optional<QByteArray> answer = answerOf(reader, path, deadline);
     return answer ? HelpObjects::fromAnswer(std::move(*answer)) : std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 // Reads a compiled help file through the help reader, a program of its own beside this one, so
 // that no damage in the file can end, hang or bloat this process.
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QString>
 
@@ -33,10 +34,11 @@ private:
 QString helpReaderBesideProgram();
 
 // Nothing when the reader cannot start, ends with a failure or a signal, runs longer than four
-// seconds, answers more than 128 MB or 65,536 objects (HelpAnswer.h) or answers out of form: what
-// a missing file gives. The reader gets only its standard streams, and whatever it starts ends with
-// the reading.
+// seconds or past the deadline, answers more than 128 MB or 65,536 objects (HelpAnswer.h) or
+// answers out of form: what a missing file gives. The reader gets only its standard streams, and
+// whatever it starts ends with the reading.
 std::optional<HelpObjects> readHelpObjects(const QString& path,
-                                           const QString& reader = helpReaderBesideProgram());
+                                           const QString& reader = helpReaderBesideProgram(),
+                                           QDeadlineTimer deadline = QDeadlineTimer::Forever);
 
 } // namespace platform

@@ -7,9 +7,13 @@
 namespace platform {
 namespace {
 
-// The attributes of a tag's inside ("param name=Name value='a b'"), names in lower case.
-QHash<QString, QString> attributesOf(QStringView tag) {
-    QHash<QString, QString> attributes;
+bool isNamed(QStringView text, QStringView name) {
+    return text.compare(name, Qt::CaseInsensitive) == 0;
+}
+
+// Hands each attribute of a tag's inside ("param name=Name value='a b'") to `take`, in order, as
+// views into the tag: the panes' maps have hundreds of thousands of tags.
+template <typename Take> void forEachAttribute(QStringView tag, Take take) {
     qsizetype i = 0;
     const auto skipBlanks = [&] {
         while (i < tag.size() && tag[i].isSpace())
@@ -23,10 +27,10 @@ QHash<QString, QString> attributesOf(QStringView tag) {
         while (i < tag.size() && !tag[i].isSpace() && tag[i] != '=')
             ++i;
         if (i == nameStart)
-            return attributes;
-        const QString name = tag.mid(nameStart, i - nameStart).toString().toLower();
+            return;
+        const QStringView name = tag.sliced(nameStart, i - nameStart);
         skipBlanks();
-        QString value;
+        QStringView value;
         if (i < tag.size() && tag[i] == '=') {
             ++i;
             skipBlanks();
@@ -34,34 +38,49 @@ QHash<QString, QString> attributesOf(QStringView tag) {
                 const QChar quote = tag[i++];
                 const qsizetype end = tag.indexOf(quote, i);
                 const qsizetype stop = end < 0 ? tag.size() : end;
-                value = tag.mid(i, stop - i).toString();
+                value = tag.sliced(i, stop - i);
                 i = stop + 1;
             } else {
                 const qsizetype valueStart = i;
                 while (i < tag.size() && !tag[i].isSpace())
                     ++i;
-                value = tag.mid(valueStart, i - valueStart).toString();
+                value = tag.sliced(valueStart, i - valueStart);
             }
         }
-        attributes.insert(name, value);
+        take(name, value);
     }
 }
 
-QString decodeReferences(const QString& text) {
+// The value of a tag's attribute; of one given twice, the last.
+QStringView attributeOf(QStringView tag, QStringView wanted) {
+    QStringView found;
+    forEachAttribute(tag, [&](QStringView name, QStringView value) {
+        if (isNamed(name, wanted))
+            found = value;
+    });
+    return found;
+}
+
+// A reference's ';' comes at most this far after its '&' ("&#01114111;"): a later one ends none.
+constexpr qsizetype kLongestReference = 10;
+
+QString decodeReferences(QStringView text) {
     if (!text.contains('&'))
-        return text;
+        return text.toString();
     static const QHash<QString, QString> named{{"amp", "&"},   {"lt", "<"},   {"gt", ">"},
                                                {"quot", "\""}, {"apos", "'"}, {"nbsp", "\u00a0"}};
     QString result;
     qsizetype i = 0;
     while (i < text.size()) {
-        const qsizetype end = text[i] == '&' ? text.indexOf(';', i) : -1;
-        if (end > i && end - i <= 10) {
-            const QString name = text.mid(i + 1, end - i - 1);
+        const qsizetype semicolon =
+            text[i] == '&' ? text.mid(i, kLongestReference + 1).indexOf(';') : -1;
+        const qsizetype end = i + semicolon;
+        if (semicolon > 0) {
+            const QStringView name = text.sliced(i + 1, end - i - 1);
             QString replacement;
             if (name.startsWith('#')) {
                 bool ok = false;
-                const uint code = name.startsWith("#x", Qt::CaseInsensitive)
+                const uint code = name.startsWith(u"#x", Qt::CaseInsensitive)
                                       ? name.mid(2).toUInt(&ok, 16)
                                       : name.mid(1).toUInt(&ok, 10);
                 if (ok && code > 0 && code <= 0x10ffff && (code < 0xd800 || code > 0xdfff)) {
@@ -69,7 +88,7 @@ QString decodeReferences(const QString& text) {
                     replacement = QString::fromUcs4(&character, 1);
                 }
             } else {
-                replacement = named.value(name.toLower());
+                replacement = named.value(name.toString().toLower());
             }
             if (!replacement.isEmpty()) {
                 result += replacement;
@@ -102,42 +121,49 @@ QList<HelpEntry> parseSiteMap(const QString& text) {
         qsizetype nameEnd = 0;
         while (nameEnd < tag.size() && !tag[nameEnd].isSpace())
             ++nameEnd;
-        const QString kind = tag.left(nameEnd).toString().toLower();
-        if (kind == "ul") {
+        const QStringView kind = tag.first(nameEnd);
+        if (isNamed(kind, u"ul")) {
             ++depth;
-        } else if (kind == "/ul") {
+        } else if (isNamed(kind, u"/ul")) {
             depth = std::max(0, depth - 1);
-        } else if (kind == "object") {
-            inEntry =
-                attributesOf(tag).value("type").compare("text/sitemap", Qt::CaseInsensitive) == 0;
+        } else if (isNamed(kind, u"object")) {
+            inEntry = isNamed(attributeOf(tag, u"type"), u"text/sitemap");
             entry = {QString(), QString(), std::clamp(depth - 1, 0, kDeepestHelpLevel)};
-        } else if (kind == "/object") {
+        } else if (isNamed(kind, u"/object")) {
             if (inEntry && !entry.name.isEmpty())
                 entries.append(entry);
             inEntry = false;
-        } else if (kind == "param" && inEntry) {
-            const QHash<QString, QString> attributes = attributesOf(tag);
-            const QString name = attributes.value("name").toLower();
-            const QString value = decodeReferences(attributes.value("value"));
+        } else if (isNamed(kind, u"param") && inEntry) {
+            QStringView name;
+            QStringView value;
+            forEachAttribute(tag, [&](QStringView attribute, QStringView text) {
+                if (isNamed(attribute, u"name"))
+                    name = text;
+                else if (isNamed(attribute, u"value"))
+                    value = text;
+            });
             // An index keyword may name several topics; the first is the one it opens.
-            if (name == "name" && entry.name.isEmpty())
-                entry.name = value;
-            else if (name == "local" && entry.local.isEmpty())
-                entry.local = value;
+            if (isNamed(name, u"name") && entry.name.isEmpty())
+                entry.name = decodeReferences(value);
+            else if (isNamed(name, u"local") && entry.local.isEmpty())
+                entry.local = decodeReferences(value);
         }
     }
     return entries;
 }
 
 QString topicPath(const QString& local) {
-    QString path = local.trimmed();
-    const qsizetype inFile = path.indexOf("::");
+    QStringView path = QStringView(local).trimmed();
+    const qsizetype inFile = path.indexOf(u"::");
     if (inFile >= 0)
-        path = path.mid(inFile + 2);
-    path.replace('\\', '/');
-    while (path.startsWith('/'))
-        path.remove(0, 1);
-    return path.isEmpty() ? QString() : "/" + path;
+        path = path.sliced(inFile + 2);
+    qsizetype first = 0;
+    while (first < path.size() && (path[first] == '/' || path[first] == '\\'))
+        ++first;
+    if (first == path.size())
+        return QString();
+    QString result = "/" + path.sliced(first).toString();
+    return result.replace('\\', '/');
 }
 
 } // namespace platform

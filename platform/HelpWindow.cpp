@@ -12,7 +12,6 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -22,8 +21,6 @@
 
 namespace platform {
 namespace {
-
-constexpr int kLocalRole = Qt::UserRole;
 
 // Pages come from the help file only: a link out of it goes to the desktop's browser, anything
 // else the page asks for elsewhere is refused.
@@ -96,12 +93,12 @@ HelpWindow::HelpWindow(const HelpPaneNames& names) : QWidget(nullptr, Qt::Window
     layout->addWidget(splitter);
 
     const auto openItem = [this](QTreeWidgetItem* item) {
-        openLocal(item->data(0, kLocalRole).toString());
+        openLocal(item->data(0, kHelpLocalRole).toString());
     };
     connect(contents_, &QTreeWidget::itemClicked, this, openItem);
     connect(contents_, &QTreeWidget::itemActivated, this, openItem);
     const auto openKeyword = [this](QListWidgetItem* item) {
-        openLocal(item->data(kLocalRole).toString());
+        openLocal(indexLocals_.value(index_->row(item)));
     };
     connect(index_, &QListWidget::itemClicked, this, openKeyword);
     connect(index_, &QListWidget::itemActivated, this, openKeyword);
@@ -118,57 +115,48 @@ HelpWindow::~HelpWindow() {
     delete browser_;
 }
 
-void HelpWindow::setFile(std::shared_ptr<const HelpFile> file) {
+void HelpWindow::setFile(std::shared_ptr<const HelpFile> file, HelpPanes panes) {
     file_ = std::move(file);
     if (handler_) {
         handler_->setFile(file_);
         browser_->view()->page()->settings()->setDefaultTextEncoding(file_->pageEncoding());
     }
     setWindowTitle(file_->title());
-    fillContents();
-    fillIndex();
+    fillContents(panes);
+    fillIndex(panes);
     pageShown_ = false;
 }
 
-// The items are made apart from the panes and handed over at once: one by one, each would be
-// laid out anew in a pane of thousands.
-void HelpWindow::fillContents() {
+// The items are handed over at once: one by one, each would be laid out anew in a pane of
+// thousands.
+void HelpWindow::fillContents(HelpPanes& panes) {
     contents_->clear();
     QList<QTreeWidgetItem*> topLevel;
-    std::vector<QTreeWidgetItem*> parents;
-    for (const HelpEntry& entry : file_->contents()) {
-        const size_t level = std::min<size_t>(entry.level, parents.size());
-        parents.resize(level);
-        auto* item = new QTreeWidgetItem(QStringList{entry.name});
-        item->setData(0, kLocalRole, entry.local);
-        if (level == 0)
-            topLevel.append(item);
-        else
-            parents.back()->addChild(item);
-        parents.push_back(item);
-    }
+    topLevel.reserve(qsizetype(panes.contents.size()));
+    for (std::unique_ptr<QTreeWidgetItem>& item : panes.contents)
+        topLevel.append(item.release());
     contents_->addTopLevelItems(topLevel);
-    contents_->expandToDepth(0);
+    // The outermost entries open. Before the tree's next layout, which lays all rows out at once,
+    // opening an item only marks it; expandToDepth() lays the rows out again for each item.
+    for (int row = 0; row < topLevel.size(); ++row)
+        if (topLevel[row]->childCount() > 0)
+            contents_->expand(contents_->model()->index(row, 0));
+    contentsByTopic_ = std::move(panes.contentsByTopic);
 }
 
-void HelpWindow::fillIndex() {
+void HelpWindow::fillIndex(HelpPanes& panes) {
     index_->clear();
     keyword_->clear();
-    const QList<HelpEntry> entries = file_->index();
-    QStringList texts;
-    texts.reserve(entries.size());
-    for (const HelpEntry& entry : entries)
-        texts.append(QString(entry.level * 4, ' ') + entry.name);
-    index_->addItems(texts);
-    for (qsizetype row = 0; row < entries.size(); ++row)
-        index_->item(int(row))->setData(kLocalRole, entries[row].local);
+    index_->addItems(panes.indexTexts);
+    keywords_ = std::move(panes.keywords);
+    indexLocals_ = std::move(panes.indexLocals);
 }
 
 // As the keyword is typed, the first entry that begins with it is chosen.
 void HelpWindow::findKeyword(const QString& text) {
-    for (int row = 0; row < index_->count(); ++row) {
-        QListWidgetItem* item = index_->item(row);
-        if (item->text().trimmed().startsWith(text, Qt::CaseInsensitive)) {
+    for (qsizetype row = 0; row < keywords_.size(); ++row) {
+        if (keywords_[row].startsWith(text, Qt::CaseInsensitive)) {
+            QListWidgetItem* item = index_->item(int(row));
             index_->setCurrentItem(item);
             index_->scrollToItem(item, QAbstractItemView::PositionAtTop);
             return;
@@ -178,14 +166,9 @@ void HelpWindow::findKeyword(const QString& text) {
 
 // The contents show where the page stands, however it was reached.
 void HelpWindow::followPage() {
-    const QString shown = helpObjectPath(browser_->currentAddress());
-    for (QTreeWidgetItemIterator it(contents_); *it; ++it) {
-        const QString topic = topicPath((*it)->data(0, kLocalRole).toString()).section('#', 0, 0);
-        if (!topic.isEmpty() && topic.compare(shown, Qt::CaseInsensitive) == 0) {
-            contents_->setCurrentItem(*it);
-            return;
-        }
-    }
+    const QString shown = helpObjectPath(browser_->currentAddress()).toCaseFolded();
+    if (QTreeWidgetItem* item = contentsByTopic_.value(shown))
+        contents_->setCurrentItem(item);
 }
 
 void HelpWindow::openLocal(const QString& local) {

@@ -2,6 +2,7 @@
 // The help window: the pages of a compiled help file in a browser control, with the file's
 // contents and index beside them.
 #include "platform/Browser.h"
+#include "platform/HelpPanes.h"
 
 #include <QString>
 #include <QWidget>
@@ -32,8 +33,9 @@ public:
     explicit HelpWindow(const HelpPaneNames& names);
     ~HelpWindow() override;
 
-    // The file whose pages and panes the window shows from now on; it stays open with the window.
-    void setFile(std::shared_ptr<const HelpFile> file);
+    // The file whose pages the window shows from now on, and its panes; it stays open with the
+    // window.
+    void setFile(std::shared_ptr<const HelpFile> file, HelpPanes panes);
     // The contents or the index pane in front; the file's first page unless one is shown.
     void showContents();
     void showIndex();
@@ -47,8 +49,8 @@ public:
     QLineEdit* keyword() const { return keyword_; }
 
 private:
-    void fillContents();
-    void fillIndex();
+    void fillContents(HelpPanes& panes);
+    void fillIndex(HelpPanes& panes);
     void findKeyword(const QString& text);
     void followPage();
     void openLocal(const QString& local);
@@ -57,6 +59,9 @@ private:
     std::shared_ptr<const HelpFile> file_;
     HelpSchemeHandler* handler_ = nullptr;
     bool pageShown_ = false; // a page of the current file
+    QHash<QString, QTreeWidgetItem*> contentsByTopic_;
+    QStringList keywords_;
+    QStringList indexLocals_;
     Browser* browser_;
     QTabWidget* panes_;
     QTreeWidget* contents_;

@@ -88,7 +88,7 @@ TEST(PageMenuInBrowser, ARightClickOpensTheCallersItemsAndCopyTakesTheSelection)
 TEST(PageMenuInBrowser, BackAndForwardWalkTheHelpFilesPages) {
     platform::HelpWindow window(
         {"", "", "", {{{PageAction::Back, "back"}, {PageAction::Forward, "forward"}}}});
-    window.setFile(platform::HelpFile::open(TESSARO_FIXTURES "/help/fixture.chm"));
+    window.setFile(platform::HelpFile::open(TESSARO_FIXTURES "/help/fixture.chm"), {});
     Browser& browser = *window.browser();
     QSignalSpy loaded(&browser, &Browser::loadFinished);
     window.showTopic("/pages/lanes.htm");

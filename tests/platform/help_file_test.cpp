@@ -30,6 +30,16 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// A file whose map gives ids the names, in order, each among the strings with its zero.
+CraftedHelpFile mapping(const QList<std::pair<quint32, QByteArray>>& names) {
+    CraftedHelpFile file;
+    for (const auto& [id, name] : names) {
+        file.map.append({id, quint32(file.strings.size())});
+        file.strings += name + '\0';
+    }
+    return file;
+}
+
 } // namespace
 
 TEST(HelpFile, FindsTheTopicOfAContextIdThroughTheFilesMap) {
@@ -50,6 +60,46 @@ TEST(HelpFile, FindsTheTopicOfAContextIdThroughTheFilesMap) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.file->topicOf(c.id), c.topic) << c.id;
+}
+
+// Compilers may write the full path of the topic on their machine: the longest tail of it that the
+// file holds is the topic, however long the path.
+TEST(HelpFile, ATopicIsTheLongestTailOfItsNameThatTheFileHolds) {
+    const struct {
+        QByteArray name;
+        const char* topic;
+    } cases[] = {
+        {"C:\\build\\help\\pages\\a.htm", "/pages/a.htm"},
+        {"x//pages///a.htm/", "/pages/a.htm"},
+        {"pages/b.htm", ""},
+        {QByteArray("a/").repeated(15000) + "pages/a.htm", "/pages/a.htm"},
+        {QByteArray(600, 'q') + "/pages/a.htm", "/pages/a.htm"},
+        {"/pages/../a.htm", "/a.htm"},
+        {QByteArray(40000, 'q') + "/a.htm", ""}, // longer than any path
+    };
+    Sandbox sandbox;
+    QList<std::pair<quint32, QByteArray>> names;
+    for (const auto& c : cases)
+        names.append({quint32(names.size() + 1), c.name});
+    // An id given twice: the first name holds no topic.
+    names += {{100, "missing.htm"}, {100, "d:/a.htm"}};
+    CraftedHelpFile crafted = mapping(names);
+    crafted.objects = {{"/pages/a.htm", "a"}, {"/a.htm", "a"}};
+    ASSERT_TRUE(crafted.write(sandbox.root() + "/topics.chm"));
+    const auto help = HelpFile::open(sandbox.root() + "/topics.chm");
+    ASSERT_TRUE(help);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(help->topicOf(quint32(i + 1)), cases[i].topic) << cases[i].name.left(40).data();
+    EXPECT_EQ(help->topicOf(100), "/a.htm");
+
+    // In code page 950 a character's second byte may be a backslash: "許" is B3 5C.
+    CraftedHelpFile chinese = mapping({{1, "C:\\help\\\xb3\x5c.htm"}});
+    chinese.language = 0x0404;
+    chinese.objects = {{"/\xe8\xa8\xb1.htm", "x"}};
+    ASSERT_TRUE(chinese.write(sandbox.root() + "/chinese.chm"));
+    const auto big5 = HelpFile::open(sandbox.root() + "/chinese.chm");
+    ASSERT_TRUE(big5);
+    EXPECT_EQ(big5->topicOf(1), "/許.htm");
 }
 
 TEST(HelpFile, ReadsTitleStartPageAndObjectsButNothingOutsideTheFile) {
@@ -228,8 +278,9 @@ TEST(HelpFile, AnyValueInTheCompressionsControlDataOrResetTableReadsOrOpensNothi
                 help->topicOf(50018);
                 help->object("/pages/sign.gif");
             }
-            if (std::ranges::find(field.fatal, value) != field.fatal.end())
+            if (std::ranges::find(field.fatal, value) != field.fatal.end()) {
                 EXPECT_FALSE(help) << field.name << " " << value;
+            }
         }
     // The values the file came with read as before.
     writeFile(path, whole);

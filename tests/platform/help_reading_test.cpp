@@ -110,6 +110,16 @@ TEST(HelpReading, AReaderThatFailsCrashesFloodsOrStallsGivesNothing) {
     EXPECT_TRUE(readHelpObjects(help, fakeReader(sandbox, "exec cat \"$1\"")));
 }
 
+// The help call's deadline ends the reading when it comes before the reader's own four seconds.
+TEST(HelpReading, AReaderStillReadingAtTheCallersDeadlineGivesNothing) {
+    Sandbox sandbox;
+    sandbox.write("help.chm", raw("\0\0\0\0"));
+    const QString help = sandbox.root() + "/help.chm";
+    const QString slow = fakeReader(sandbox, "sleep 1; exec cat \"$1\"");
+    EXPECT_FALSE(readHelpObjects(help, slow, QDeadlineTimer(200)));
+    EXPECT_TRUE(readHelpObjects(help, slow));
+}
+
 // Engine sockets and shared memory in the reader would keep the engine's processes alive after
 // the program.
 TEST(HelpReading, TheReaderGetsNothingButItsStandardStreams) {

@@ -26,6 +26,12 @@ QString shownAddress() {
     return helpWindow()->browser()->currentAddress().toString();
 }
 
+// A shorter time limit for the real service's requests, while it lives.
+struct ScopedHelpCallLimit {
+    explicit ScopedHelpCallLimit(std::chrono::milliseconds limit) { setHelpCallLimit(limit); }
+    ~ScopedHelpCallLimit() { setHelpCallLimit(kHelpCallLimit); }
+};
+
 QStringList indexTexts() {
     QStringList texts;
     for (int row = 0; row < helpWindow()->indexList()->count(); ++row)
@@ -47,6 +53,7 @@ TEST(HelpWindow, ContentsIndexAndContextIdsOpenOneWindowAtTheirPlace) {
     ASSERT_EQ(contents->topLevelItemCount(), 2);
     QTreeWidgetItem* first = contents->topLevelItem(0);
     EXPECT_EQ(first->text(0), "說明");
+    EXPECT_TRUE(first->isExpanded());
     ASSERT_EQ(first->childCount(), 2);
     EXPECT_EQ(first->child(1)->text(0), "Flow & PHF");
     EXPECT_EQ(contents->topLevelItem(1)->text(0), "Without a page");
@@ -129,4 +136,61 @@ TEST(HelpWindow, DeepMapsMakeShallowPanes) {
     EXPECT_EQ(texts.last(), QString(60, ' ') + "deeper");
     help().show(kFixture, HelpCommand::Contents);
     EXPECT_EQ(helpWindow()->contentsTree()->topLevelItemCount(), 2);
+}
+
+// Past its time limit a request does nothing: the window stays as it was, shown or not, and a file
+// that could not be shown in time is not read again until it changes.
+TEST(HelpWindow, ARequestPastItsTimeLimitDoesNothing) {
+    help().show(kFixture, HelpCommand::Context, 50018);
+    HelpWindow* window = helpWindow();
+    ASSERT_TRUE(window);
+    window->close();
+    Sandbox sandbox;
+    const QString other = sandbox.root() + "/other.chm";
+    CraftedHelpFile crafted;
+    ASSERT_TRUE(crafted.write(other));
+    {
+        const ScopedHelpCallLimit noTime(std::chrono::milliseconds(0));
+        help().show(kFixture, HelpCommand::Context, 10071);
+        help().show(other, HelpCommand::Index);
+    }
+    EXPECT_EQ(helpWindow(), window);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Fixture Help");
+    EXPECT_EQ(window->contentsTree()->topLevelItemCount(), 2);
+    EXPECT_EQ(window->panes()->currentIndex(), 0);
+    EXPECT_EQ(shownAddress(), "helpfile://help/pages/lanes.htm");
+
+    help().show(other, HelpCommand::Index);
+    EXPECT_FALSE(window->isVisible());
+    crafted.title = "Crafted again";
+    ASSERT_TRUE(crafted.write(other));
+    help().show(other, HelpCommand::Index);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Crafted again");
+}
+
+// A view lays out the whole text of a row to paint it, which takes seconds for a name of
+// megabytes: the panes show a name's beginning. The contents follow the page whatever the case and
+// the slashes of the map's topic.
+TEST(HelpWindow, PanesShowLongNamesCutAndFollowThePage) {
+    Sandbox sandbox;
+    CraftedHelpFile crafted;
+    crafted.contents = "<ul><li><object type=\"text/sitemap\"><param name=\"Name\" value=\"" +
+                       QByteArray(1 << 20, 'N') +
+                       "\"><param name=\"Local\" value=\"\\//START.HTM\"></object></ul>";
+    crafted.index = crafted.contents;
+    const QString path = sandbox.root() + "/long.chm";
+    ASSERT_TRUE(crafted.write(path));
+    help().show(path, HelpCommand::Contents);
+    ASSERT_TRUE(helpWindow());
+    QTreeWidget* contents = helpWindow()->contentsTree();
+    ASSERT_EQ(contents->topLevelItemCount(), 1);
+    const QString shown = contents->topLevelItem(0)->text(0);
+    EXPECT_TRUE(shown.size() < 10000 && shown.startsWith("NNNN")) << shown.size();
+    const QStringList texts = indexTexts();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts.first(), shown);
+    EXPECT_EQ(shownAddress(), "helpfile://help/start.htm");
+    EXPECT_EQ(contents->currentItem(), contents->topLevelItem(0));
 }

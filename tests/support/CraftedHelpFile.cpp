@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr quint32 kLanguage = 0x0409; // English, so that the maps are read as Latin-1
 constexpr qsizetype kHeaderSize = 0x60;
 constexpr qsizetype kSizeSectionSize = 0x18;
 constexpr qsizetype kDirectoryHeaderSize = 0x54;
@@ -27,7 +26,7 @@ void putEncoded(QByteArray& bytes, quint64 value) {
     bytes += groups;
 }
 
-QByteArray settings() {
+QByteArray settings(quint32 language, const QByteArray& contentsName, const QByteArray& title) {
     QByteArray system;
     put<quint32>(system, 3);
     const auto record = [&](quint16 code, const QByteArray& value) {
@@ -35,23 +34,32 @@ QByteArray settings() {
         put<quint16>(system, quint16(value.size()));
         system += value;
     };
-    record(0, QByteArray("/toc.hhc", 9));
+    record(0, contentsName + '\0');
     record(1, QByteArray("/index.hhk", 11));
     record(2, QByteArray("/start.htm", 11));
-    record(3, QByteArray("Crafted", 8));
-    QByteArray language;
-    put<quint32>(language, kLanguage);
-    record(4, language + QByteArray(12, '\0'));
+    record(3, title + '\0');
+    QByteArray locale;
+    put<quint32>(locale, language);
+    record(4, locale + QByteArray(12, '\0'));
     return system;
 }
 
 } // namespace
 
 bool CraftedHelpFile::write(const QString& path) const {
-    QList<Object> all{{"/#SYSTEM", settings()},
+    QList<Object> all{{"/#SYSTEM", settings(language, contentsName, title)},
                       {"/start.htm", "<html><body>start</body></html>"},
                       {"/toc.hhc", contents},
                       {"/index.hhk", index}};
+    if (!map.isEmpty()) {
+        QByteArray ids;
+        put<quint32>(ids, quint32(map.size() * 8));
+        for (const Mapping& mapping : map) {
+            put<quint32>(ids, mapping.id);
+            put<quint32>(ids, mapping.offset);
+        }
+        all += {{"/#IVB", ids}, {"/#STRINGS", strings}};
+    }
     all += objects;
     QByteArray data;
     QList<Region> names;
@@ -84,7 +92,7 @@ bool CraftedHelpFile::write(const QString& path) const {
     QByteArray directory = "ITSP";
     for (const qint32 field : {1, int(kDirectoryHeaderSize), 10, int(blockSize), 2, 1,
                                -1, // no index block: the first listing block is the root
-                               0, -1, 1, -1, int(kLanguage)})
+                               0, -1, 1, -1, int(language)})
         put<qint32>(directory, field);
     directory += QByteArray(32, '\0');
     directory += block;
@@ -93,7 +101,7 @@ bool CraftedHelpFile::write(const QString& path) const {
     const qint64 dataAt = directoryAt + directory.size();
     const quint64 fileSize = std::max<quint64>(size, quint64(dataAt + data.size()));
     QByteArray header = "ITSF";
-    for (const qint32 field : {3, int(kHeaderSize), 1, 0, int(kLanguage)})
+    for (const qint32 field : {3, int(kHeaderSize), 1, 0, int(language)})
         put<qint32>(header, field);
     header += QByteArray(32, '\0');
     for (const quint64 field : {quint64(kHeaderSize), quint64(kSizeSectionSize),

@@ -1,7 +1,7 @@
 #pragma once
 // Writes a compiled help file of a test's own making: its objects stored uncompressed, a directory
-// of one listing block, and settings that name "/toc.hhc" as the contents, "/index.hhk" as the
-// index and "/start.htm" as the first page. A file may also name regions of its data under more
+// of one listing block, and settings that name the contents (stored at "/toc.hhc"), "/index.hhk" as
+// the index and "/start.htm" as the first page. A file may also name regions of its data under more
 // names, and claim more size than it holds: the rest is a hole, read as zeros, that takes no disk.
 #include <QByteArray>
 #include <QList>
@@ -19,9 +19,23 @@ struct CraftedHelpFile {
         quint64 length;
     };
 
+    // A context id and the offset of its topic's name among the strings.
+    struct Mapping {
+        quint32 id;
+        quint32 offset;
+    };
+
+    // English, so that the names are read as Latin-1; 0x0404 for code page 950.
+    quint32 language = 0x0409;
+    // The settings' records hold at most 65,534 bytes and their zero.
+    QByteArray title = "Crafted";
+    QByteArray contentsName = "/toc.hhc";
     QByteArray contents = "<ul><li><object type=\"text/sitemap\"><param name=\"Name\" "
                           "value=\"Start\"></object></ul>";
     QByteArray index;
+    // The context ids' map ("/#IVB") and the strings it points into ("/#STRINGS"), when it has any.
+    QList<Mapping> map;
+    QByteArray strings;
     QList<Object> objects; // besides the settings, the maps and the first page
     QList<Region> regions;
     // The size the file claims; its own size when smaller.

@@ -1,0 +1,31 @@
+#pragma once
+// What the help window's side panes show of a file, made apart from the window, so that a help
+// call that runs out of time drops it and leaves the window as it was.
+#include "platform/HelpSiteMap.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QTreeWidgetItem>
+
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+struct HelpPanes {
+    // The contents' outermost items, their children under them, each holding its topic as the map
+    // names it; the tree takes them.
+    std::vector<std::unique_ptr<QTreeWidgetItem>> contents;
+    // The first contents item of each topic, by its path without a fragment, case folded.
+    QHash<QString, QTreeWidgetItem*> contentsByTopic;
+    QStringList indexTexts; // indented by level
+    QStringList keywords;   // the index's names without blanks around them, for finding
+    QStringList indexLocals;
+};
+
+// The item data role that holds an entry's topic as the map names it.
+constexpr int kHelpLocalRole = Qt::UserRole;
+
+HelpPanes helpPanesOf(const QList<HelpEntry>& contents, const QList<HelpEntry>& index);
+
+} // namespace platform

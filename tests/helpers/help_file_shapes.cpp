@@ -1,0 +1,135 @@
+// Writes crafted help files of the shapes that once cost the help time out of proportion to their
+// size, into the folder given, for the help benchmark (bench/help_bench.cpp): each of a few sizes.
+// Context id 1, the one the benchmark asks for, points at the crafted topic names.
+#include "support/CraftedHelpFile.h"
+
+#include <QDir>
+#include <cstdio>
+
+namespace {
+
+constexpr qsizetype kMegabyte = 1024 * 1024;
+
+QByteArray entry(const QByteArray& name, const QByteArray& local = "start.htm") {
+    return "<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"" + name +
+           "\"><param name=\"Local\" value=\"" + local + "\"></object>";
+}
+
+// As many entries as an 8 MB map holds.
+QByteArray fullMap(const QByteArray& entries) {
+    return "<ul>" + entries.repeated((8 * kMegabyte - 10) / entries.size()) + "</ul>";
+}
+
+CraftedHelpFile topicName(int parts) {
+    CraftedHelpFile file;
+    file.strings = QByteArray("a/").repeated(parts) + '\0';
+    file.map = {{1, 0}};
+    return file;
+}
+
+CraftedHelpFile entities(qsizetype count) {
+    CraftedHelpFile file;
+    file.contents = "<ul>" + entry(QByteArray(count, '&')) + "</ul>";
+    file.index = file.contents;
+    return file;
+}
+
+CraftedHelpFile slashesInLocal(qsizetype count) {
+    CraftedHelpFile file;
+    file.contents = "<ul>" + entry("slashes", QByteArray(count, '/') + "start.htm") + "</ul>";
+    file.index = file.contents;
+    return file;
+}
+
+CraftedHelpFile slashesInSettings() {
+    CraftedHelpFile file;
+    file.contentsName = QByteArray(65000, '/') + "toc.hhc";
+    return file;
+}
+
+// Entries of id 1 pointing one after another into one string without an end.
+CraftedHelpFile sameId(int entries, qsizetype stringLength) {
+    CraftedHelpFile file;
+    file.strings = QByteArray(stringLength, 'a');
+    for (int i = 0; i < entries; ++i)
+        file.map.append({1, quint32(i)});
+    return file;
+}
+
+CraftedHelpFile longTitle() {
+    CraftedHelpFile file;
+    file.title = QByteArray(65000, 'T');
+    return file;
+}
+
+CraftedHelpFile hugeNames() {
+    CraftedHelpFile file;
+    file.contents = "<ul>" + entry(QByteArray(8 * kMegabyte - 200, 'N')) + "</ul>";
+    file.index = file.contents;
+    return file;
+}
+
+// Headings of one entry each, and the index as many keywords.
+CraftedHelpFile manyEntries() {
+    CraftedHelpFile file;
+    file.contents = fullMap(entry("heading") + "<ul>" + entry("topic") + "</ul>");
+    file.index = fullMap(entry("keyword"));
+    return file;
+}
+
+// Entries as short as they come, without a topic: the most items an 8 MB map makes.
+CraftedHelpFile mostEntries() {
+    const QByteArray shortest = "<object type=text/sitemap><param name=name value=x></object>";
+    CraftedHelpFile file;
+    file.contents = fullMap(shortest + "<ul>" + shortest + "</ul>");
+    file.index = fullMap(shortest);
+    return file;
+}
+
+// The most entries behind the largest answer the reader may give.
+CraftedHelpFile mostEntriesLargestAnswer() {
+    CraftedHelpFile file = mostEntries();
+    file.objects = {{"/filler.bin", QByteArray(100 * kMegabyte, 'f')}};
+    return file;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const struct {
+        const char* name;
+        CraftedHelpFile file;
+    } shapes[] = {
+        {"topic-10k-parts", topicName(10'000)},
+        {"topic-30k-parts", topicName(30'000)},
+        {"topic-100k-parts", topicName(100'000)},
+        {"ampersands-100k", entities(100'000)},
+        {"ampersands-1m", entities(1'000'000)},
+        {"ampersands-8m", entities(8 * kMegabyte - 200)},
+        {"local-slashes-100k", slashesInLocal(100'000)},
+        {"local-slashes-1m", slashesInLocal(1'000'000)},
+        {"local-slashes-8m", slashesInLocal(8 * kMegabyte - 200)},
+        {"settings-slashes-65k", slashesInSettings()},
+        {"same-id-10k-100kb", sameId(10'000, 100'000)},
+        {"same-id-100k-1mb", sameId(100'000, kMegabyte)},
+        {"same-id-1m-100mb", sameId(1'000'000, 100 * kMegabyte)},
+        {"title-65k", longTitle()},
+        {"huge-names-8mb", hugeNames()},
+        {"many-entries-8mb", manyEntries()},
+        {"most-entries-8mb", mostEntries()},
+        {"most-entries-100mb-answer", mostEntriesLargestAnswer()},
+    };
+    for (const auto& shape : shapes) {
+        const QString path = folder.filePath(QString(shape.name) + ".chm");
+        if (!shape.file.write(path)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    return 0;
+}
