@@ -6,6 +6,7 @@
 // as on a machine where nothing else runs, and needs root to read the page frames. The program is
 // set up as the editions start it and the windows come from File -> New. Run under a display
 // (xvfb-run -a bin/tessaro_memory_bench, "en" for the English edition); prints megabytes.
+#include "ProcessTree.h"
 #include "WindowBench.h"
 #include "app/ui/Entry.h"
 #include "app/ui/Main.h"
@@ -15,8 +16,6 @@
 #include "platform/Application.h"
 #include "platform/Browser.h"
 
-#include <QDir>
-#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <cstdio>
@@ -32,60 +31,11 @@ namespace {
 
 constexpr int kWindows = 10;
 
-QByteArray readProc(int pid, const char* file) {
-    QFile f(QString("/proc/%1/%2").arg(pid).arg(file));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The parent in /proc/<pid>/stat stands after the command name, which may hold spaces and ')'.
-int parentOf(int pid) {
-    const QByteArray stat = readProc(pid, "stat");
-    const int end = stat.lastIndexOf(')');
-    if (end < 0)
-        return -1;
-    const QList<QByteArray> fields = stat.mid(end + 2).split(' ');
-    return fields.size() > 1 ? fields[1].toInt() : -1;
-}
-
-std::vector<int> processTree(int root) {
-    std::map<int, int> parents;
-    for (const QString& name : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool number = false;
-        const int pid = name.toInt(&number);
-        if (number)
-            parents[pid] = parentOf(pid);
-    }
-    std::vector<int> tree{root};
-    for (size_t i = 0; i < tree.size(); ++i)
-        for (const auto& [pid, parent] : parents)
-            if (parent == tree[i])
-                tree.push_back(pid);
-    return tree;
-}
-
 long pssKb(int pid) {
     for (const QByteArray& line : readProc(pid, "smaps_rollup").split('\n'))
         if (line.startsWith("Pss:"))
             return line.mid(4).trimmed().split(' ').front().toLong();
     return 0;
-}
-
-std::string typeSwitch(int pid) {
-    for (const QByteArray& arg : readProc(pid, "cmdline").split('\0'))
-        if (arg.startsWith("--type="))
-            return arg.mid(7).toStdString();
-    return {};
-}
-
-// The engine's processes carry their role in a --type switch; the program has none, and the
-// renderers that a zygote forks keep the zygote's.
-std::string roleOf(int pid) {
-    if (pid == getpid())
-        return "program";
-    const std::string type = typeSwitch(pid);
-    if (type == "zygote" && typeSwitch(parentOf(pid)) == "zygote")
-        return "renderer";
-    return type.empty() ? "other" : type;
 }
 
 // The physical pages a process maps now, from its mapped areas that hold any (smaps) and the

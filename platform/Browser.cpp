@@ -2,9 +2,11 @@
 
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
+#include "platform/RendererProbe.h"
 #include "platform/ServiceSlot.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -30,10 +32,12 @@ namespace {
 bool engineEnabled = true;
 
 // A renderer may die again while it comes back (the system short of memory, a user's kill); the
-// waits give it room, and their end keeps one that cannot live from being started over and over.
-// The page then comes back when the control is next shown or its owner asks.
+// waits give it room, and their end keeps one that cannot live from being started over and over:
+// however often the page is shown or its window activated meanwhile, these are its reloads until
+// the deaths are over. It then comes back when it is next shown or its window activated.
 constexpr int kRevivalDelaysMs[] = {0, 250, 1000, 3000, 10000};
-// A page that lived this long after it was shown again has used none of the revivals.
+constexpr int kReloadBudget = int(std::size(kRevivalDelaysMs));
+// A page that lived this long had its renderer left alone: the deaths before it are over.
 constexpr qint64 kRevivedLifeMs = 30000;
 
 // The engine prints in the background; dialogs that paint a printer need the pages at once.
@@ -139,19 +143,33 @@ Browser::Browser(QWidget* parent) : QWidget(parent) {
     view_ = new QWebEngineView(this);
     view_->settings()->setDefaultTextEncoding("Big5");
     layout->addWidget(view_);
+    queuedLoad_ = new QTimer(this);
+    queuedLoad_->setSingleShot(true);
+    connect(queuedLoad_, &QTimer::timeout, this, &Browser::startLoad);
     revival_ = new QTimer(this);
     revival_->setSingleShot(true);
-    connect(revival_, &QTimer::timeout, this, [this] { view_->load(address_); });
+    reloadsLeft_ = kReloadBudget;
+    connect(revival_, &QTimer::timeout, this, [this] {
+        if (!gone_ || loading_)
+            return;
+        --reloadsLeft_;
+        startLoad();
+    });
+    connect(view_, &QWebEngineView::loadStarted, this, [this] { loading_ = true; });
     connect(view_, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        if (ok && gone_) {
+        loading_ = false;
+        if (ok) {
             gone_ = false;
             shown_.start();
         }
         emit loadFinished(ok);
     });
     watchRenderer(view_->page());
+    connect(&RendererProbe::instance(), &RendererProbe::livesAgain, this, &Browser::revive);
     connect(view_, &QWebEngineView::urlChanged, this, [this](const QUrl& url) {
-        address_ = url;
+        // The address queued is the one about to be shown.
+        if (!queuedLoad_->isActive())
+            address_ = url;
         emit addressChanged(url);
     });
     // Emitted only while a page menu of the caller's is set.
@@ -183,6 +201,11 @@ void Browser::load(const QUrl& address) {
         return;
     }
     revival_->stop();
+    queuedLoad_->start(0);
+}
+
+void Browser::startLoad() {
+    loading_ = true;
     view_->load(address_);
 }
 
@@ -203,25 +226,61 @@ void Browser::watchRenderer(QWebEnginePage* page) {
                 if (status == QWebEnginePage::NormalTerminationStatus || address_.isEmpty())
                     return;
                 gone_ = true;
+                loading_ = false;
                 if (shown_.isValid() && shown_.elapsed() >= kRevivedLifeMs)
-                    revivals_ = 0;
-                // Not from inside the engine's report of the death.
-                if (revivals_ < int(std::size(kRevivalDelaysMs)))
-                    revival_->start(kRevivalDelaysMs[revivals_++]);
+                    reloadsLeft_ = kReloadBudget;
+                shown_.invalidate();
+                scheduleRevival();
             });
 }
 
+void Browser::scheduleRevival() {
+    if (reloadsLeft_ > 0 && !revival_->isActive() && !queuedLoad_->isActive())
+        revival_->start(kRevivalDelaysMs[kReloadBudget - reloadsLeft_]);
+}
+
+// Called in bursts from inside the engine's own calls (focus moves as a renderer's widget is made
+// anew): it only asks, and what it asks loads nothing while the deaths go on.
 void Browser::reviveIfGone() {
-    if (!gone_ || revival_->isActive())
+    if (view_ && gone_ && !loading_ && !queuedLoad_->isActive())
+        RendererProbe::instance().ask();
+}
+
+void Browser::revive() {
+    if (!gone_ || loading_ || queuedLoad_->isActive())
         return;
-    revivals_ = 0;
-    view_->load(address_);
+    // The deaths are over: a page that spent its reloads has those of a new run.
+    if (reloadsLeft_ == 0)
+        reloadsLeft_ = kReloadBudget;
+    // A timed reload still to come is this one, brought forward.
+    revival_->start(0);
+}
+
+// For a report window of the frame the frame's own activation call reaches the owner, who asks
+// too; a dialog's activation reaches only its own window.
+void Browser::watchWindow() {
+    QWidget* top = window();
+    if (top == watchedWindow_)
+        return;
+    if (watchedWindow_)
+        watchedWindow_->removeEventFilter(this);
+    watchedWindow_ = top;
+    top->installEventFilter(this);
+}
+
+bool Browser::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedWindow_ && event->type() == QEvent::WindowActivate)
+        reviveIfGone();
+    return QWidget::eventFilter(watched, event);
 }
 
 void Browser::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (view_)
-        reviveIfGone();
+    if (!view_)
+        return;
+    // Known only now: an analysis window is put in the frame after its control was made.
+    watchWindow();
+    reviveIfGone();
 }
 
 void Browser::navigate(const QString& localPath) {
@@ -243,8 +302,10 @@ void Browser::goForward() {
 }
 
 void Browser::stop() {
-    if (view_)
-        view_->stop();
+    if (!view_)
+        return;
+    queuedLoad_->stop();
+    view_->stop();
 }
 
 void Browser::refresh() {

@@ -2,6 +2,7 @@
 // The browser control of the analysis windows: shows the report pages, which are code page 950
 // without a charset declaration.
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -60,8 +61,9 @@ public:
     // A style sheet laid over every page, without touching the page's bytes; for pages of our own,
     // which run no scripts: it is set from the page's own script world.
     void setUserStyle(const QString& css);
-    // Shows the address again if the page went with its renderer and has not come back; the
-    // control does so itself when it is shown.
+    // Asks for the page back if it went with its renderer and no load of it is under way: at once
+    // when renderers live again, however many of its reloads the deaths spent. The control asks
+    // itself when it is shown and when its window is activated.
     void reviveIfGone();
     // The engine's view; nullptr while the engine is off.
     QWebEngineView* view() const { return view_; }
@@ -104,6 +106,13 @@ private:
     bool canRun(PageAction action) const;
     void run(PageAction action);
     void watchRenderer(QWebEnginePage* page);
+    void startLoad();
+    // The next timed reload of a page that went, while it has reloads left.
+    void scheduleRevival();
+    // Renderers live again: a page that went is shown again now.
+    void revive();
+    void watchWindow();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
     QWebEngineView* view_ = nullptr;
@@ -111,12 +120,19 @@ private:
     QUrl address_;
     QUrl home_;
     std::function<SaveAsOffer()> saveAsOffer_;
+    // Every load starts from the event loop: one started inside a call of the engine's (a focus
+    // move, an activation) can crash it.
+    QTimer* queuedLoad_ = nullptr;
+    bool loading_ = false;
     // The page went with its renderer; cleared once a page is shown.
     bool gone_ = false;
     // Shows the page again after its renderer died, a few times, each later than the last.
     QTimer* revival_ = nullptr;
-    int revivals_ = 0;
+    int reloadsLeft_ = 0;
+    // Since the page last finished loading; invalid once it went.
     QElapsedTimer shown_;
+    // The top-level window whose activation asks for the page back.
+    QPointer<QWidget> watchedWindow_;
 };
 
 // Where the browsers' commands go: their own print and file dialogs unless a test installed

@@ -448,7 +448,7 @@ void AnalysisWindow::activated() {
     else
         ChildFrame::current().hideBrowserControls();
     activatedBefore_ = true;
-    // A report that went with its renderer and was not shown again is shown now at the latest.
+    // Activation within the frame is no activation of the control's own window.
     CppWeb->reviveIfGone();
 }
 

@@ -1,16 +1,22 @@
 // The analysis windows' reports in the real engine, run as the programs run it: one renderer
-// process serves every report, a window whose renderer died shows its report again, and on a
-// display without direct rendering nothing loads the software OpenGL rasterizer.
+// process serves every report, a window whose renderer died shows its report again, within a
+// budget of reloads when the renderers die over and over, and on a display without direct
+// rendering nothing loads the software OpenGL rasterizer.
 #include "app/ui/Main.h"
+#include "compare/ui/CompareForm.h"
 #include "offramp/ui/ChildForm1.h"
 #include "onramp/ui/ChildForm.h"
 #include "platform/Browser.h"
 #include "support/FrameEnvironment.h"
 #include "support/PageScript.h"
 #include "support/Patience.h"
+#include "support/Renderers.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEnginePage>
@@ -19,6 +25,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -36,11 +44,11 @@ protected:
                 std::make_unique<QSignalSpy>(window->CppWeb, &platform::Browser::loadFinished));
             frame_.addAnalysisWindow(window);
         }
-        ASSERT_TRUE(bothShown());
+        ASSERT_TRUE(allShown());
     }
 
-    // Each window has finished a load of its report since the spies were last cleared.
-    bool bothShown() {
+    // Each pane watched has finished a load of its page since the spies were last cleared.
+    bool allShown() {
         return QTest::qWaitFor(
             [&] {
                 return std::all_of(spies_.begin(), spies_.end(), [](const auto& spy) {
@@ -54,8 +62,8 @@ protected:
 
     static QWebEnginePage* pageOf(AnalysisWindow* window) { return window->CppWeb->view()->page(); }
 
-    static QString text(AnalysisWindow* window) {
-        return evaluate(pageOf(window), "document.body.innerText").toString();
+    static QString text(platform::Browser* pane) {
+        return evaluate(pane->view()->page(), "document.body.innerText").toString();
     }
 
     FrameEnvironment env_;
@@ -75,10 +83,10 @@ TEST_F(SharedRendererTest, OneRendererServesBothReportsAndEachComesBackAfterItIs
         for (const auto& spy : spies_)
             spy->clear();
         ASSERT_EQ(::kill(static_cast<pid_t>(renderer), SIGKILL), 0);
-        ASSERT_TRUE(bothShown());
+        ASSERT_TRUE(allShown());
         EXPECT_NE(pageOf(onRamp_)->renderProcessPid(), renderer);
-        EXPECT_TRUE(text(onRamp_).contains("進口匝道和匝道匯流區運轉分析"));
-        EXPECT_TRUE(text(offRamp_).contains("分流區上游之流率資料"));
+        EXPECT_TRUE(text(onRamp_->CppWeb).contains("進口匝道和匝道匯流區運轉分析"));
+        EXPECT_TRUE(text(offRamp_->CppWeb).contains("分流區上游之流率資料"));
     }
 }
 
@@ -98,9 +106,94 @@ TEST_F(SharedRendererTest, ReportsComeBackAfterTheRendererDiesAgainAsItComesBack
     ASSERT_EQ(::kill(static_cast<pid_t>(second), SIGKILL), 0);
     for (const auto& spy : spies_)
         spy->clear();
-    ASSERT_TRUE(bothShown());
-    EXPECT_TRUE(text(onRamp_).contains("進口匝道和匝道匯流區運轉分析"));
-    EXPECT_TRUE(text(offRamp_).contains("分流區上游之流率資料"));
+    ASSERT_TRUE(allShown());
+    EXPECT_TRUE(text(onRamp_->CppWeb).contains("進口匝道和匝道匯流區運轉分析"));
+    EXPECT_TRUE(text(offRamp_->CppWeb).contains("分流區上游之流率資料"));
+}
+
+// The renderers killed every tenth of a second for longer than the schedule of reloads, while the
+// windows, the comparison window among them, are activated and their panes shown over and over:
+// each pane loads its page five times in all. Once the kills stop, the panes, which spent their
+// reloads, stay blank until a window is activated; then each comes back with one load.
+TEST_F(SharedRendererTest, ARunOfDeathsCostsAPaneFiveReloadsAndAnActivationAfterItBringsItBack) {
+    TCompareForm compare(frame_, &frame_);
+    spies_.push_back(
+        std::make_unique<QSignalSpy>(compare.CppWeb, &platform::Browser::loadFinished));
+    compare.show();
+    compare.CppWeb->navigate(onRamp_->report_path);
+    ASSERT_TRUE(allShown());
+
+    QMdiArea* area = frame_.mdiArea();
+    const auto inFrame = [&](AnalysisWindow* window) {
+        return [&, window] {
+            frame_.activateWindow();
+            area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
+        };
+    };
+    const struct {
+        const char* name;
+        platform::Browser* browser;
+        std::function<void()> activate;
+        const char* text;
+    } panes[] = {
+        {"on-ramp", onRamp_->CppWeb, inFrame(onRamp_), "進口匝道和匝道匯流區運轉分析"},
+        {"off-ramp", offRamp_->CppWeb, inFrame(offRamp_), "分流區上游之流率資料"},
+        {"comparison", compare.CppWeb, [&] { compare.activateWindow(); },
+         "進口匝道和匝道匯流區運轉分析"},
+    };
+    std::vector<std::unique_ptr<QSignalSpy>> loads;
+    for (const auto& pane : panes)
+        loads.push_back(std::make_unique<QSignalSpy>(pane.browser->view()->page(),
+                                                     &QWebEnginePage::loadStarted));
+    const auto loadCounts = [&] {
+        std::vector<qsizetype> counts;
+        for (const auto& spy : loads)
+            counts.push_back(spy->count());
+        return counts;
+    };
+
+    // A tenth of a second of the run: the renderers killed, then, while stirring, a window
+    // activated and its pane shown anew, each in turn.
+    size_t step = 0;
+    const auto tenth = [&](bool stirring) {
+        renderers::killAll();
+        if (stirring) {
+            const auto& pane = panes[step++ % std::size(panes)];
+            pane.activate();
+            pane.browser->hide();
+            pane.browser->show();
+        }
+        QTest::qWait(100);
+    };
+    const auto spent = [&] {
+        const std::vector<qsizetype> counts = loadCounts();
+        return std::all_of(counts.begin(), counts.end(), [](qsizetype n) { return n >= 5; });
+    };
+    QElapsedTimer run;
+    run.start();
+    while (!spent() && run.elapsed() < kPatienceMs)
+        tenth(true);
+    ASSERT_TRUE(spent());
+    // Two seconds more, in which every activation finds the reloads spent.
+    for (int i = 0; i < 20; ++i)
+        tenth(true);
+    // The frame left active, and the kills go on alone until any probe of the renderers that the
+    // last activations asked for has died.
+    frame_.activateWindow();
+    for (int i = 0; i < 20; ++i)
+        tenth(false);
+    // Nothing brings a page back by itself.
+    QTest::qWait(1500);
+    EXPECT_EQ(loadCounts(), std::vector<qsizetype>(std::size(panes), 5));
+
+    for (const auto& spy : spies_)
+        spy->clear();
+    // A dialog's activation reaches its pane only through the pane's own watch on its window.
+    compare.activateWindow();
+    ASSERT_TRUE(allShown());
+    EXPECT_EQ(loadCounts(), std::vector<qsizetype>(std::size(panes), 6));
+    for (const auto& pane : panes)
+        EXPECT_TRUE(text(pane.browser).contains(QString::fromUtf8(pane.text))) << pane.name;
 }
 
 // Xvfb, where the browser tests run, offers no direct rendering.
