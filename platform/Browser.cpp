@@ -34,7 +34,8 @@ bool engineEnabled = true;
 // A renderer may die again while it comes back (the system short of memory, a user's kill); the
 // waits give it room, and their end keeps one that cannot live from being started over and over:
 // however often the page is shown or its window activated meanwhile, these are its reloads until
-// the deaths are over. It then comes back when it is next shown or its window activated.
+// the deaths are over. It then comes back when it is shown or its window activated once renderers
+// live again.
 constexpr int kRevivalDelaysMs[] = {0, 250, 1000, 3000, 10000};
 constexpr int kReloadBudget = int(std::size(kRevivalDelaysMs));
 // A page that lived this long had its renderer left alone: the deaths before it are over.

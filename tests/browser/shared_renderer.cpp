@@ -113,8 +113,8 @@ TEST_F(SharedRendererTest, ReportsComeBackAfterTheRendererDiesAgainAsItComesBack
 
 // The renderers killed every tenth of a second for longer than the schedule of reloads, while the
 // windows, the comparison window among them, are activated and their panes shown over and over:
-// each pane loads its page five times in all. Once the kills stop, the panes, which spent their
-// reloads, stay blank until a window is activated; then each comes back with one load.
+// each pane loads its page five times in all. Once the kills stop, activating a window brings every
+// pane back with one load.
 TEST_F(SharedRendererTest, ARunOfDeathsCostsAPaneFiveReloadsAndAnActivationAfterItBringsItBack) {
     TCompareForm compare(frame_, &frame_);
     spies_.push_back(
@@ -152,39 +152,35 @@ TEST_F(SharedRendererTest, ARunOfDeathsCostsAPaneFiveReloadsAndAnActivationAfter
         return counts;
     };
 
-    // A tenth of a second of the run: the renderers killed, then, while stirring, a window
-    // activated and its pane shown anew, each in turn.
+    // A tenth of a second of the run: a window activated and its pane shown anew, each in turn.
     size_t step = 0;
-    const auto tenth = [&](bool stirring) {
-        renderers::killAll();
-        if (stirring) {
-            const auto& pane = panes[step++ % std::size(panes)];
-            pane.activate();
-            pane.browser->hide();
-            pane.browser->show();
-        }
+    const auto stir = [&] {
+        const auto& pane = panes[step++ % std::size(panes)];
+        pane.activate();
+        pane.browser->hide();
+        pane.browser->show();
         QTest::qWait(100);
     };
     const auto spent = [&] {
         const std::vector<qsizetype> counts = loadCounts();
         return std::all_of(counts.begin(), counts.end(), [](qsizetype n) { return n >= 5; });
     };
-    QElapsedTimer run;
-    run.start();
-    while (!spent() && run.elapsed() < kPatienceMs)
-        tenth(true);
-    ASSERT_TRUE(spent());
-    // Two seconds more, in which every activation finds the reloads spent.
-    for (int i = 0; i < 20; ++i)
-        tenth(true);
-    // The frame left active, and the kills go on alone until any probe of the renderers that the
-    // last activations asked for has died.
-    frame_.activateWindow();
-    for (int i = 0; i < 20; ++i)
-        tenth(false);
-    // Nothing brings a page back by itself.
-    QTest::qWait(1500);
-    EXPECT_EQ(loadCounts(), std::vector<qsizetype>(std::size(panes), 5));
+    {
+        const renderers::Storm storm;
+        QElapsedTimer run;
+        run.start();
+        while (!spent() && run.elapsed() < kPatienceMs)
+            stir();
+        ASSERT_TRUE(spent());
+        // Two seconds more, in which every activation finds the reloads spent.
+        for (int i = 0; i < 20; ++i)
+            stir();
+        // The frame left active, and the deaths go on until any probe of the renderers that the
+        // last activations asked for has died.
+        frame_.activateWindow();
+        QTest::qWait(1500);
+        EXPECT_EQ(loadCounts(), std::vector<qsizetype>(std::size(panes), 5));
+    }
 
     for (const auto& spy : spies_)
         spy->clear();

@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <chrono>
 #include <csignal>
 #include <sys/types.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -59,5 +61,21 @@ inline void killAll() {
     for (pid_t pid : ofThisProgram())
         ::kill(pid, SIGKILL);
 }
+
+// Kills them every tenth of a second while it lasts, from a thread of its own: the deaths go on
+// however long the test's thread is held up.
+class Storm {
+public:
+    Storm()
+        : thread_([](std::stop_token stop) {
+              while (!stop.stop_requested()) {
+                  killAll();
+                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+              }
+          }) {}
+
+private:
+    std::jthread thread_;
+};
 
 } // namespace renderers
