@@ -30,12 +30,14 @@
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -74,11 +76,23 @@ bool waitForPage(platform::Browser& browser) {
     return shown;
 }
 
-void killRenderers() {
-    for (int pid : processTree(getpid()))
-        if (roleOf(pid) == "renderer")
-            ::kill(pid, SIGKILL);
-}
+// Kills every renderer of the program each tick while it lasts, from a thread of its own, as a
+// killer outside the program would: the deaths go on whatever the program's thread is doing.
+class Killer {
+public:
+    Killer()
+        : thread_([](std::stop_token stop) {
+              while (!stop.stop_requested()) {
+                  for (int pid : processTree(getpid()))
+                      if (roleOf(pid) == "renderer")
+                          ::kill(pid, SIGKILL);
+                  std::this_thread::sleep_for(std::chrono::milliseconds(kTickMs));
+              }
+          }) {}
+
+private:
+    std::jthread thread_;
+};
 
 // The page shows its text: its renderer answers a script within a few seconds. A page that does
 // not answer calls back as it goes, after the wait.
@@ -199,22 +213,22 @@ int runOnce(int argc, char** argv) {
             return;
         }
         panes.push_back(std::make_unique<Pane>("comparison", form.CppWeb, storming));
-        // Each tick kills every renderer and activates the next window: an analysis window or
-        // the comparison window.
-        int next = 0;
-        QTimer tick;
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            killRenderers();
-            const int window = next++ % (kWindows + 1);
-            if (window == kWindows)
-                form.activateWindow();
-            else
-                frame.mdiArea()->setActiveSubWindow(
-                    qobject_cast<QMdiSubWindow*>(made[window]->parentWidget()));
-        });
-        tick.start(kTickMs);
-        wait(kStormMs);
-        tick.stop();
+        {
+            const Killer killer;
+            // Each tick activates the next window: an analysis window or the comparison window.
+            int next = 0;
+            QTimer tick;
+            QObject::connect(&tick, &QTimer::timeout, [&] {
+                const int window = next++ % (kWindows + 1);
+                if (window == kWindows)
+                    form.activateWindow();
+                else
+                    frame.mdiArea()->setActiveSubWindow(
+                        qobject_cast<QMdiSubWindow*>(made[window]->parentWidget()));
+            });
+            tick.start(kTickMs);
+            wait(kStormMs);
+        }
         storming = false;
         for (const auto& pane : panes)
             pane->record("storm");
