@@ -1,19 +1,21 @@
-// What a help file costs the program: for each file given, in a process of its own, the
-// milliseconds that F1 (a context id), Contents and Index each hold the program, from the request
-// to the help window drawn, the program's peak and present memory after each, and the time the
-// window takes to go. Crafted files show whether
-// the help stays within its ceilings.
+// What a help file costs the program: for each file given, in a process of its own, how long F1
+// (a context id), Contents and Index each take from the request to the page shown, the longest
+// that each holds the event loop meanwhile, the program's peak and present memory after each, and
+// the time the window takes to go. Crafted files show whether the help stays within its ceilings.
 #include "WindowBench.h"
 #include "app/core/Edition.h"
 #include "app/ui/Entry.h"
 #include "platform/Application.h"
+#include "platform/Browser.h"
 #include "platform/Help.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <cstdio>
 
 namespace {
@@ -29,16 +31,52 @@ double megabytes(const QByteArray& field) {
     return -1;
 }
 
-// A request and everything it leaves for the event loop, as the user waits for it.
-double blockMs(const QString& file, platform::HelpCommand command) {
-    QElapsedTimer timer;
-    timer.start();
+struct Served {
+    double ms = 0;        // until the page is shown
+    double longestMs = 0; // the event loop held at once
+};
+
+// A page given this long to show after the file is ready; one shown before loads nothing.
+constexpr int kPageWaitMs = 3000;
+
+// A request and everything it leaves for the event loop, as the user waits for it; a timer that
+// asks every millisecond tells how long the loop was held at once.
+Served serve(const QString& file, platform::HelpCommand command) {
+    QElapsedTimer clock;
+    QEventLoop loop;
+    QTimer tick;
+    qint64 lastNs = 0;
+    qint64 longestNs = 0;
+    qint64 readyNs = -1;
+    bool pageShown = false;
+    QMetaObject::Connection loaded;
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longestNs = std::max(longestNs, now - lastNs);
+        lastNs = now;
+        platform::HelpWindow* window = platform::helpWindow();
+        if (platform::helpReading() ||
+            (window && window->isVisible() &&
+             !(window->windowHandle() && window->windowHandle()->isExposed())))
+            return;
+        if (readyNs < 0) {
+            readyNs = now;
+            if (window)
+                loaded = QObject::connect(window->browser(), &platform::Browser::loadFinished,
+                                          &loop, [&] { pageShown = true; });
+        }
+        if (!window || pageShown || now - readyNs > qint64(kPageWaitMs) * 1000000)
+            loop.quit();
+    });
+    clock.start();
     platform::help().show(file, command, 1);
-    QCoreApplication::processEvents();
-    if (platform::helpWindow() && platform::helpWindow()->isVisible())
-        (void)QTest::qWaitForWindowExposed(platform::helpWindow());
-    QCoreApplication::processEvents();
-    return timer.nsecsElapsed() / 1e6;
+    lastNs = clock.nsecsElapsed();
+    longestNs = lastNs;
+    tick.start();
+    loop.exec();
+    QObject::disconnect(loaded);
+    return {(pageShown ? lastNs : readyNs) / 1e6, longestNs / 1e6};
 }
 
 } // namespace
@@ -56,10 +94,13 @@ int main(int argc, char** argv) {
         } steps[] = {{"F1", platform::HelpCommand::Context},
                      {"Contents", platform::HelpCommand::Contents},
                      {"Index", platform::HelpCommand::Index}};
+        std::printf("  before   peak %7.1f MB, now %7.1f MB\n", megabytes("VmHWM"),
+                    megabytes("VmRSS"));
         for (const auto& step : steps) {
-            const double ms = blockMs(file, step.command);
-            std::printf("  %-8s %9.1f ms, peak %7.1f MB, now %7.1f MB\n", step.name, ms,
-                        megabytes("VmHWM"), megabytes("VmRSS"));
+            const Served served = serve(file, step.command);
+            std::printf("  %-8s %9.1f ms, longest hold %7.1f ms, peak %7.1f MB, now %7.1f MB\n",
+                        step.name, served.ms, served.longestMs, megabytes("VmHWM"),
+                        megabytes("VmRSS"));
         }
         const bool shown = platform::helpWindow() && platform::helpWindow()->isVisible();
         // As at the program's end, when the window and its panes go.

@@ -86,7 +86,7 @@ QByteArray encode(const QString& text) {
     return bytes;
 }
 
-QString decode(const QByteArray& bytes) {
+QString decode(QByteArrayView bytes) {
     // A byte yields at most one UTF-16 unit, and so does a replaced byte.
     std::u16string units(size_t(bytes.size()), u'\0');
     const char* in = bytes.constData();

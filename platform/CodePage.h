@@ -13,6 +13,6 @@ int byteLength(const QString& text);
 // Characters without a code page 950 form become "?".
 QByteArray encode(const QString& text);
 // Bytes that are no code page 950 character become U+FFFD.
-QString decode(const QByteArray& bytes);
+QString decode(QByteArrayView bytes);
 
 } // namespace platform::cp950

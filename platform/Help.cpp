@@ -6,9 +6,12 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QPointer>
+#include <QThread>
+#include <QTimer>
+
+#include <malloc.h>
 
 #include <optional>
 
@@ -18,64 +21,160 @@ namespace {
 HelpPaneNames paneNames;
 // One window for every request, made at the first.
 QPointer<HelpWindow> sharedWindow;
-std::chrono::milliseconds callLimit = kHelpCallLimit;
+QString helpReader;
 
-// The panes of a file, made before the window is touched; nothing past the deadline.
-std::optional<HelpPanes> panesOf(const HelpFile& file, const QDeadlineTimer& deadline) {
-    const QList<HelpEntry> contents = file.contents();
-    if (deadline.hasExpired())
-        return std::nullopt;
-    const QList<HelpEntry> index = file.index();
-    if (deadline.hasExpired())
-        return std::nullopt;
-    HelpPanes panes = helpPanesOf(contents, index);
-    if (deadline.hasExpired())
-        return std::nullopt;
-    return panes;
+// A file as it was when tried.
+struct Stamp {
+    QString path;
+    QDateTime modified;
+    qint64 size = -1;
+    bool operator==(const Stamp&) const = default;
+};
+
+Stamp stampOf(const QString& path) {
+    const QFileInfo info(path);
+    return {info.absoluteFilePath(), info.lastModified(), info.size()};
 }
 
-// Without the file, with a file that is no help file, or past the call's time limit, a request
-// shows nothing and leaves the window as it was. A context id that the file does not map opens the
-// file at its first page.
+struct Request {
+    QString path;
+    HelpCommand command;
+    int contextId;
+};
+
+// What a reading makes ready apart from the event loop: the file, and the panes that the window
+// takes from it. Without the file, the reason.
+struct Reading {
+    Stamp stamp;
+    std::shared_ptr<const HelpFile> file;
+    std::optional<HelpPanes> panes;
+    HelpReadFailure failure = HelpReadFailure::Refused;
+};
+
+bool stopAsked() {
+    return QThread::currentThread()->isInterruptionRequested();
+}
+
+// A file already open is not read again; its panes are made anew.
+void read(Reading& reading, const QString& reader) {
+    if (!reading.file)
+        reading.file = HelpFile::open(reading.stamp.path, reader, &reading.failure);
+    if (!reading.file || stopAsked())
+        return;
+    HelpPanes panes;
+    addContents(panes, reading.file->contents());
+    if (stopAsked())
+        return;
+    addIndex(panes, reading.file->index());
+    reading.panes = std::move(panes);
+}
+
+// Without the file, or with a file that is no help file, a request shows nothing and leaves the
+// window as it was. A context id that the file does not map opens the file at its first page.
 class HelpViewer : public HelpService {
 public:
     void show(const QString& helpFile, HelpCommand command, int contextId) override {
-        const QDeadlineTimer deadline(callLimit);
         if (!isExistingFile(helpFile))
             return;
-        const QFileInfo info(helpFile);
-        const Stamp stamp{info.absoluteFilePath(), info.lastModified(), info.size()};
-        // A file that could not be read, or not within the time, is not tried again until it
-        // changes: it may have taken the whole time.
-        if (stamp == tried_ && !file_)
+        const Stamp stamp = stampOf(helpFile);
+        // A file refused for its content reads the same until it changes.
+        if (stamp == refused_)
             return;
-        std::shared_ptr<const HelpFile> file = stamp == tried_ ? file_ : nullptr;
-        if (!file) {
-            tried_ = stamp;
-            file_ = nullptr;
-            file = HelpFile::open(helpFile, deadline);
-            if (!file)
-                return;
-        }
-        // The window may have gone since with its panes.
-        std::optional<HelpPanes> panes;
-        if (file != file_ || !sharedWindow) {
-            panes = panesOf(*file, deadline);
-            if (!panes)
-                return;
-        }
-        const QString topic =
-            command == HelpCommand::Context ? file->topicOf(quint32(contextId)) : QString();
-        if (deadline.hasExpired())
+        request_ = Request{helpFile, command, contextId};
+        // The reading under way shows the newest request when it ends.
+        if (reading())
             return;
+        if (file_ && stamp == shownStamp_ && sharedWindow) {
+            present();
+            return;
+        }
+        startReading(stamp);
+    }
 
-        file_ = file;
-        if (panes) {
-            if (!sharedWindow)
-                createWindow();
-            sharedWindow->setFile(file_, std::move(*panes));
+    bool reading() const { return thread_ || installing_; }
+
+private:
+    void startReading(const Stamp& stamp) {
+        auto reading = std::make_shared<Reading>();
+        reading->stamp = stamp;
+        if (stamp == shownStamp_)
+            reading->file = file_;
+        const QString reader = helpReader.isEmpty() ? helpReaderBesideProgram() : helpReader;
+        thread_ = QThread::create([reading, reader] { read(*reading, reader); });
+        // Delivered in this thread, and dropped with the thread when the reading is stopped.
+        QObject::connect(thread_, &QThread::finished, thread_, [this, reading] {
+            thread_->deleteLater();
+            thread_ = nullptr;
+            finish(reading);
+        });
+        if (!stopConnected_) {
+            // What is being read goes with the program, the reader's whole process group with it.
+            QObject::connect(qApp, &QCoreApplication::aboutToQuit, [this] { stopReading(); });
+            stopConnected_ = true;
         }
-        switch (command) {
+        thread_->start();
+    }
+
+    void stopReading() {
+        if (!thread_)
+            return;
+        thread_->requestInterruption();
+        thread_->wait();
+        delete thread_;
+        thread_ = nullptr;
+        request_.reset();
+    }
+
+    void finish(const std::shared_ptr<Reading>& shared) {
+        Reading& reading = *shared;
+        if (!request_)
+            return;
+        if (!reading.panes) {
+            // A reading out of time is tried again at the next request.
+            if (!reading.file && reading.failure == HelpReadFailure::Refused)
+                refused_ = reading.stamp;
+            request_.reset();
+            return;
+        }
+        // Asked for another file, or the file changed, while it was read.
+        if (stampOf(request_->path) != reading.stamp) {
+            const Request request = *std::exchange(request_, std::nullopt);
+            show(request.path, request.command, request.contextId);
+            return;
+        }
+        // What the reading's thread freed (the maps' texts and entries) goes back before the
+        // window takes the panes, rather than staying with the thread.
+        malloc_trim(0);
+        file_ = reading.file;
+        shownStamp_ = reading.stamp;
+        // The window's making, the filling of its panes and its showing each take turns of the
+        // event loop of their own.
+        installing_ = true;
+        if (!sharedWindow) {
+            createWindow();
+            QTimer::singleShot(0, sharedWindow, [this, shared] { fill(*shared); });
+        } else {
+            fill(reading);
+        }
+    }
+
+    void fill(Reading& reading) { sharedWindow->setFile(file_, std::move(*reading.panes)); }
+
+    // The newest request may be for another file, or the file may have changed meanwhile.
+    void filled() {
+        installing_ = false;
+        if (!request_)
+            return;
+        const Request request = *std::exchange(request_, std::nullopt);
+        show(request.path, request.command, request.contextId);
+    }
+
+    void present() {
+        const Request request = *std::exchange(request_, std::nullopt);
+        const QString topic = request.command == HelpCommand::Context
+                                  ? file_->topicOf(quint32(request.contextId))
+                                  : QString();
+        switch (request.command) {
         case HelpCommand::Contents:
             sharedWindow->showContents();
             break;
@@ -94,26 +193,27 @@ public:
         sharedWindow->activateWindow();
     }
 
-private:
-    // A file as it was when last tried.
-    struct Stamp {
-        QString path;
-        QDateTime modified;
-        qint64 size = -1;
-        bool operator==(const Stamp&) const = default;
-    };
-
     void createWindow() {
         sharedWindow = new HelpWindow(paneNames);
         // The help window neither keeps the program running nor outlives its event loop: the
         // browser engine must still be whole when the window goes.
         sharedWindow->setAttribute(Qt::WA_QuitOnClose, false);
+        QObject::connect(
+            sharedWindow, &HelpWindow::filled, sharedWindow, [this] { filled(); },
+            Qt::QueuedConnection);
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { delete sharedWindow; });
     }
 
-    // The file in the window; nullptr when the last file tried could not be shown.
+    // The file in the window, as it was when read.
     std::shared_ptr<const HelpFile> file_;
-    Stamp tried_;
+    Stamp shownStamp_;
+    Stamp refused_;
+    // The newest request not yet shown.
+    std::optional<Request> request_;
+    QThread* thread_ = nullptr;
+    // The window takes the file read.
+    bool installing_ = false;
+    bool stopConnected_ = false;
 };
 
 HelpViewer helpViewer;
@@ -136,8 +236,12 @@ HelpWindow* helpWindow() {
     return sharedWindow;
 }
 
-void setHelpCallLimit(std::chrono::milliseconds limit) {
-    callLimit = limit;
+bool helpReading() {
+    return helpViewer.reading();
+}
+
+void setHelpReader(const QString& reader) {
+    helpReader = reader;
 }
 
 } // namespace platform

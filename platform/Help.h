@@ -5,8 +5,6 @@
 
 #include <QString>
 
-#include <chrono>
-
 namespace platform {
 
 enum class HelpCommand { Contents, Index, Context };
@@ -26,10 +24,11 @@ void setHelpPaneNames(const HelpPaneNames& names);
 // The real service's window, one for every request; nullptr until a file was shown.
 HelpWindow* helpWindow();
 
-// The real service's request, the reading of the file included, does nothing past this time; the
-// window's first showing takes it some tenths of a second more.
-constexpr std::chrono::milliseconds kHelpCallLimit{5000};
-// Tests shorten the limit.
-void setHelpCallLimit(std::chrono::milliseconds limit);
+// The real service reads the file and makes its panes while the program goes on; the window shows
+// the newest request once they are ready. True until then.
+bool helpReading();
+// The help reader that the real service runs; tests give one that stalls. Empty: the one beside
+// the program.
+void setHelpReader(const QString& reader);
 
 } // namespace platform

@@ -11,13 +11,13 @@
 namespace platform {
 namespace {
 
-quint32 dword(const QByteArray& bytes, qsizetype at) {
-    return qFromLittleEndian<quint32>(bytes.constData() + at);
+quint32 dword(QByteArrayView bytes, qsizetype at) {
+    return qFromLittleEndian<quint32>(bytes.data() + at);
 }
 
-QByteArray zeroTerminated(const QByteArray& bytes, qsizetype at) {
-    const qsizetype end = bytes.indexOf('\0', at);
-    return bytes.mid(at, (end < 0 ? bytes.size() : end) - at);
+QByteArrayView zeroTerminated(QByteArrayView bytes) {
+    const qsizetype end = bytes.indexOf('\0');
+    return end < 0 ? bytes : bytes.first(end);
 }
 
 constexpr qsizetype kMaxSiteMapSize = 8 * 1024 * 1024;
@@ -28,13 +28,12 @@ constexpr qsizetype kLongestName = 32767;
 constexpr int kMaxEntriesTried = 16;
 
 // A name among the strings: up to its zero or the end of the strings.
-std::optional<QByteArray> nameAt(const QByteArray& strings, qsizetype at) {
-    const QByteArrayView rest = QByteArrayView(strings).sliced(at);
-    const qsizetype zero = rest.first(std::min(rest.size(), kLongestName + 1)).indexOf('\0');
-    const qsizetype length = zero < 0 ? rest.size() : zero;
-    if (length > kLongestName)
+std::optional<QByteArrayView> nameAt(QByteArrayView strings, qsizetype at) {
+    const QByteArrayView rest = strings.sliced(at);
+    const QByteArrayView name = zeroTerminated(rest.first(std::min(rest.size(), kLongestName + 1)));
+    if (name.size() > kLongestName)
         return std::nullopt;
-    return rest.first(length).toByteArray();
+    return name;
 }
 
 bool isSeparator(QChar c) {
@@ -51,8 +50,9 @@ bool isPlainPath(const QString& path) {
 
 } // namespace
 
-std::unique_ptr<HelpFile> HelpFile::open(const QString& path, QDeadlineTimer deadline) {
-    std::optional<HelpObjects> objects = readHelpObjects(path, helpReaderBesideProgram(), deadline);
+std::unique_ptr<HelpFile> HelpFile::open(const QString& path, const QString& reader,
+                                         HelpReadFailure* failure) {
+    std::optional<HelpObjects> objects = readHelpObjects(path, reader, failure);
     if (!objects)
         return nullptr;
     std::unique_ptr<HelpFile> help(new HelpFile(std::move(*objects)));
@@ -62,7 +62,7 @@ std::unique_ptr<HelpFile> HelpFile::open(const QString& path, QDeadlineTimer dea
 
 HelpFile::HelpFile(HelpObjects objects) : objects_(std::move(objects)) {}
 
-std::optional<QByteArray> HelpFile::object(const QString& path) const {
+std::optional<QByteArrayView> HelpFile::object(const QString& path) const {
     return isPlainPath(path) ? objects_.find(path.toUtf8()) : std::nullopt;
 }
 
@@ -73,46 +73,46 @@ bool HelpFile::exists(const QString& path) const {
 // The file's settings: a version, then records of a code, a length and that many bytes. The
 // language comes first, as the names are in its code page.
 void HelpFile::readSystem() {
-    const QByteArray system = object("/#SYSTEM").value_or(QByteArray());
-    std::map<quint16, QByteArray> records;
+    const QByteArrayView system = object("/#SYSTEM").value_or(QByteArrayView());
+    std::map<quint16, QByteArrayView> records;
     qsizetype at = 4;
     while (at + 4 <= system.size()) {
-        const quint16 code = qFromLittleEndian<quint16>(system.constData() + at);
-        const quint16 length = qFromLittleEndian<quint16>(system.constData() + at + 2);
+        const quint16 code = qFromLittleEndian<quint16>(system.data() + at);
+        const quint16 length = qFromLittleEndian<quint16>(system.data() + at + 2);
         at += 4;
         if (at + length > system.size())
             break;
-        records.emplace(code, system.mid(at, length));
+        records.emplace(code, system.sliced(at, length));
         at += length;
     }
-    const QByteArray language = records[4];
+    const QByteArrayView language = records[4];
     if (language.size() >= 4)
         language_ = dword(language, 0);
-    contentsPath_ = topicPath(text(zeroTerminated(records[0], 0)));
-    indexPath_ = topicPath(text(zeroTerminated(records[1], 0)));
-    defaultTopic_ = topicPath(text(zeroTerminated(records[2], 0)));
-    title_ = text(zeroTerminated(records[3], 0));
+    contentsPath_ = topicPath(text(zeroTerminated(records[0])));
+    indexPath_ = topicPath(text(zeroTerminated(records[1])));
+    defaultTopic_ = topicPath(text(zeroTerminated(records[2])));
+    title_ = text(zeroTerminated(records[3]));
 }
 
 // The map: a length, then pairs of a context id and the offset of its topic's name among the
 // file's strings.
 QString HelpFile::topicOf(quint32 contextId) const {
-    const QByteArray map = object("/#IVB").value_or(QByteArray());
+    const QByteArrayView map = object("/#IVB").value_or(QByteArrayView());
     if (map.size() < 4)
         return QString();
     const qsizetype end = std::min<qsizetype>(map.size(), 4 + qsizetype(dword(map, 0)));
-    std::optional<QByteArray> strings;
+    std::optional<QByteArrayView> strings;
     int tried = 0;
     for (qsizetype at = 4; at + 8 <= end && tried < kMaxEntriesTried; at += 8) {
         if (dword(map, at) != contextId)
             continue;
         ++tried;
         if (!strings)
-            strings = object("/#STRINGS").value_or(QByteArray());
+            strings = object("/#STRINGS").value_or(QByteArrayView());
         const quint32 offset = dword(map, at + 4);
         if (offset >= quint32(strings->size()))
             continue;
-        const std::optional<QByteArray> name = nameAt(*strings, offset);
+        const std::optional<QByteArrayView> name = nameAt(*strings, offset);
         const QString topic = name ? longestHeldTail(text(*name)) : QString();
         if (!topic.isEmpty())
             return topic;
@@ -162,7 +162,7 @@ QList<HelpEntry> HelpFile::index() const {
 }
 
 QList<HelpEntry> HelpFile::siteMap(const QString& path) const {
-    const std::optional<QByteArray> map = path.isEmpty() ? std::nullopt : object(path);
+    const std::optional<QByteArrayView> map = path.isEmpty() ? std::nullopt : object(path);
     if (!map || map->size() > kMaxSiteMapSize)
         return {};
     return parseSiteMap(text(*map));
@@ -180,7 +180,7 @@ QByteArray HelpFile::pageEncoding() const {
     return isTraditionalChinese(language_) ? "Big5" : "windows-1252";
 }
 
-QString HelpFile::text(const QByteArray& bytes) const {
+QString HelpFile::text(QByteArrayView bytes) const {
     return isTraditionalChinese(language_) ? cp950::decode(bytes) : QString::fromLatin1(bytes);
 }
 

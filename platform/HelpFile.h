@@ -16,14 +16,15 @@ namespace platform {
 class HelpFile {
 public:
     // nullptr when the file is missing, unreadable, no help file, one that the reader cannot read
-    // safely, or not read by the deadline.
+    // safely, or not read in time (see readHelpObjects()).
     static std::unique_ptr<HelpFile> open(const QString& path,
-                                          QDeadlineTimer deadline = QDeadlineTimer::Forever);
+                                          const QString& reader = helpReaderBesideProgram(),
+                                          HelpReadFailure* failure = nullptr);
 
-    // The bytes of the object at an absolute path inside the file ("/pages/a.htm"); nothing for a
-    // name the file does not hold, a path with "." or ".." parts, or an object that cannot be
-    // read in full.
-    std::optional<QByteArray> object(const QString& path) const;
+    // The bytes of the object at an absolute path inside the file ("/pages/a.htm"), where the file
+    // holds them: valid while it is open. Nothing for a name the file does not hold, a path with
+    // "." or ".." parts, or an object that cannot be read in full.
+    std::optional<QByteArrayView> object(const QString& path) const;
 
     QString title() const { return title_; }
     // The object path of the page the file opens at; empty when it names none.
@@ -41,7 +42,7 @@ private:
     explicit HelpFile(HelpObjects objects);
     bool exists(const QString& path) const;
     QString longestHeldTail(QStringView name) const;
-    QString text(const QByteArray& bytes) const;
+    QString text(QByteArrayView bytes) const;
     QList<HelpEntry> siteMap(const QString& path) const;
     void readSystem();
 

@@ -25,8 +25,7 @@ QString topicKey(const QString& local) {
 
 } // namespace
 
-HelpPanes helpPanesOf(const QList<HelpEntry>& contents, const QList<HelpEntry>& index) {
-    HelpPanes panes;
+void addContents(HelpPanes& panes, const QList<HelpEntry>& contents) {
     std::vector<QTreeWidgetItem*> parents;
     for (const HelpEntry& entry : contents) {
         const size_t level = std::min<size_t>(entry.level, parents.size());
@@ -42,13 +41,15 @@ HelpPanes helpPanesOf(const QList<HelpEntry>& contents, const QList<HelpEntry>& 
         if (!key.isEmpty() && !panes.contentsByTopic.contains(key))
             panes.contentsByTopic.insert(key, item);
     }
+}
+
+void addIndex(HelpPanes& panes, const QList<HelpEntry>& index) {
     for (const HelpEntry& entry : index) {
         const QString name = shown(entry.name);
         panes.indexTexts.append(QString(entry.level * 4, ' ') + name);
         panes.keywords.append(name.trimmed());
         panes.indexLocals.append(entry.local);
     }
-    return panes;
 }
 
 } // namespace platform

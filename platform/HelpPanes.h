@@ -1,6 +1,6 @@
 #pragma once
-// What the help window's side panes show of a file, made apart from the window, so that a help
-// call that runs out of time drops it and leaves the window as it was.
+// What the help window's side panes show of a file, made apart from the window and the event loop,
+// which a file's thousands of entries would hold.
 #include "platform/HelpSiteMap.h"
 
 #include <QHash>
@@ -26,6 +26,8 @@ struct HelpPanes {
 // The item data role that holds an entry's topic as the map names it.
 constexpr int kHelpLocalRole = Qt::UserRole;
 
-HelpPanes helpPanesOf(const QList<HelpEntry>& contents, const QList<HelpEntry>& index);
+// Each apart, so that a map's entries go before the other's are read.
+void addContents(HelpPanes& panes, const QList<HelpEntry>& contents);
+void addIndex(HelpPanes& panes, const QList<HelpEntry>& index);
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QThread>
 #include <QtEndian>
 
 #include <algorithm>
@@ -16,31 +17,43 @@ namespace {
 // A sound help file is read in a few milliseconds, and a tenth of a second for one of megabytes,
 // on an idle machine. The limit is fixed: a file's size says nothing of what reading it costs.
 constexpr int kTimeLimitMs = 4000;
+// How soon a reading notices that its thread is asked to stop.
+constexpr qint64 kStopCheckMs = 50;
+
+bool stopAsked() {
+    return QThread::currentThread()->isInterruptionRequested();
+}
 
 // The reader's output as it comes, so that no more than the limit is ever held.
 std::optional<QByteArray> answerOf(const QString& reader, const QString& path,
-                                   QDeadlineTimer callDeadline) {
+                                   HelpReadFailure& failure) {
     ConfinedProcess process;
     process.setProgram(reader);
     process.setArguments({QFileInfo(path).absoluteFilePath()});
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    const QDeadlineTimer deadline = std::min(QDeadlineTimer(kTimeLimitMs), callDeadline);
+    const QDeadlineTimer deadline(kTimeLimitMs);
+    const auto slice = [&] { return int(std::min(deadline.remainingTime(), kStopCheckMs)); };
+    failure = HelpReadFailure::OutOfTime;
     process.start(QIODevice::ReadOnly);
     if (!process.waitForStarted(int(deadline.remainingTime())))
         return std::nullopt;
     QByteArray answer;
     for (;;) {
         answer += process.readAllStandardOutput();
-        if (quint64(answer.size()) > kHelpAnswerLimit || deadline.hasExpired())
+        if (deadline.hasExpired() || stopAsked())
             return std::nullopt;
+        if (quint64(answer.size()) > kHelpAnswerLimit) {
+            failure = HelpReadFailure::Refused;
+            return std::nullopt;
+        }
         if (process.state() == QProcess::NotRunning)
             break;
         // A reader that closed its output has nothing more to say, whatever it still does.
-        if (!process.waitForReadyRead(int(deadline.remainingTime())) &&
-            process.state() != QProcess::NotRunning)
-            process.waitForFinished(int(deadline.remainingTime()));
+        if (!process.waitForReadyRead(slice()) && process.state() != QProcess::NotRunning)
+            process.waitForFinished(slice());
     }
+    failure = HelpReadFailure::Refused;
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return std::nullopt;
     return answer;
@@ -81,11 +94,11 @@ std::optional<HelpObjects> HelpObjects::fromAnswer(QByteArray answer) {
     }
 }
 
-std::optional<QByteArray> HelpObjects::find(const QByteArray& path) const {
+std::optional<QByteArrayView> HelpObjects::find(const QByteArray& path) const {
     const auto found = spans_.constFind(path.toLower());
     if (found == spans_.cend())
         return std::nullopt;
-    return QByteArray(answer_.constData() + found->at, found->length);
+    return QByteArrayView(answer_.constData() + found->at, found->length);
 }
 
 bool HelpObjects::contains(const QByteArray& path) const {
@@ -97,9 +110,14 @@ QString helpReaderBesideProgram() {
 }
 
 std::optional<HelpObjects> readHelpObjects(const QString& path, const QString& reader,
-                                           QDeadlineTimer deadline) {
-    std::optional<QByteArray> answer = answerOf(reader, path, deadline);
-    return answer ? HelpObjects::fromAnswer(std::move(*answer)) : std::nullopt;
+                                           HelpReadFailure* failure) {
+    HelpReadFailure why = HelpReadFailure::Refused;
+    std::optional<QByteArray> answer = answerOf(reader, path, why);
+    std::optional<HelpObjects> objects =
+        answer ? HelpObjects::fromAnswer(std::move(*answer)) : std::nullopt;
+    if (!objects && failure)
+        *failure = why;
+    return objects;
 }
 
 } // namespace platform

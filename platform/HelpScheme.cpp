@@ -10,7 +10,25 @@
 namespace platform {
 namespace {
 const QString kHost = "help";
+
+class ObjectBody : public QBuffer {
+public:
+    ObjectBody(std::shared_ptr<const HelpFile> file, QByteArrayView bytes, QObject* parent)
+        : QBuffer(parent), file_(std::move(file)) {
+        setData(QByteArray::fromRawData(bytes.data(), bytes.size()));
+    }
+
+private:
+    std::shared_ptr<const HelpFile> file_;
+};
+
 } // namespace
+
+QIODevice* helpObjectBody(std::shared_ptr<const HelpFile> file, const QString& path,
+                          QObject* parent) {
+    const std::optional<QByteArrayView> bytes = file ? file->object(path) : std::nullopt;
+    return bytes ? new ObjectBody(std::move(file), *bytes, parent) : nullptr;
+}
 
 const QByteArray& HelpSchemeHandler::scheme() {
     static const QByteArray name = "helpfile";
@@ -51,14 +69,11 @@ void HelpSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
         return;
     }
     const QString path = helpObjectPath(job->requestUrl());
-    const std::optional<QByteArray> bytes =
-        file_ && !path.isEmpty() ? file_->object(path) : std::nullopt;
-    if (!bytes) {
+    QIODevice* body = path.isEmpty() ? nullptr : helpObjectBody(file_, path, job);
+    if (!body) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
-    auto* body = new QBuffer(job);
-    body->setData(*bytes);
     job->reply(QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toUtf8(),
                body);
 }

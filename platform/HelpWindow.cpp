@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
@@ -48,6 +49,16 @@ public:
         info.block(!isHelpUrl(url) && url.scheme() != "data");
     }
 };
+
+// Some milliseconds of the event loop's time.
+constexpr int kItemsPerTurn = 4000;
+
+int treeSize(const QTreeWidgetItem* item) {
+    int size = 1;
+    for (int child = 0; child < item->childCount(); ++child)
+        size += treeSize(item->child(child));
+    return size;
+}
 
 } // namespace
 
@@ -104,15 +115,19 @@ HelpWindow::HelpWindow(const HelpPaneNames& names) : QWidget(nullptr, Qt::Window
     connect(index_, &QListWidget::itemActivated, this, openKeyword);
     connect(keyword_, &QLineEdit::textEdited, this, &HelpWindow::findKeyword);
     connect(browser_, &Browser::loadFinished, this, &HelpWindow::followPage);
+    fill_ = new QTimer(this);
+    connect(fill_, &QTimer::timeout, this, &HelpWindow::fillSome);
     connect(keyword_, &QLineEdit::returnPressed, this, [this, openKeyword] {
         if (QListWidgetItem* item = index_->currentItem())
             openKeyword(item);
     });
 }
 
-// The page goes before the profile it belongs to.
+// The page goes before the profile it belongs to; items not yet in the tree go with the window.
 HelpWindow::~HelpWindow() {
     delete browser_;
+    for (const PendingItems& pending : pendingContents_)
+        qDeleteAll(pending.items);
 }
 
 void HelpWindow::setFile(std::shared_ptr<const HelpFile> file, HelpPanes panes) {
@@ -122,39 +137,96 @@ void HelpWindow::setFile(std::shared_ptr<const HelpFile> file, HelpPanes panes) 
         browser_->view()->page()->settings()->setDefaultTextEncoding(file_->pageEncoding());
     }
     setWindowTitle(file_->title());
-    fillContents(panes);
-    fillIndex(panes);
-    pageShown_ = false;
-}
-
-// The items are handed over at once: one by one, each would be laid out anew in a pane of
-// thousands.
-void HelpWindow::fillContents(HelpPanes& panes) {
     contents_->clear();
-    QList<QTreeWidgetItem*> topLevel;
-    topLevel.reserve(qsizetype(panes.contents.size()));
-    for (std::unique_ptr<QTreeWidgetItem>& item : panes.contents)
-        topLevel.append(item.release());
-    contents_->addTopLevelItems(topLevel);
-    // The outermost entries open. Before the tree's next layout, which lays all rows out at once,
-    // opening an item only marks it; expandToDepth() lays the rows out again for each item.
-    for (int row = 0; row < topLevel.size(); ++row)
-        if (topLevel[row]->childCount() > 0)
-            contents_->expand(contents_->model()->index(row, 0));
-    contentsByTopic_ = std::move(panes.contentsByTopic);
-}
-
-void HelpWindow::fillIndex(HelpPanes& panes) {
     index_->clear();
     keyword_->clear();
-    index_->addItems(panes.indexTexts);
+    pendingContents_.clear();
+    QList<QTreeWidgetItem*> outermost;
+    outermost.reserve(qsizetype(panes.contents.size()));
+    for (std::unique_ptr<QTreeWidgetItem>& item : panes.contents)
+        outermost.append(item.release());
+    pendingContents_.push_back({nullptr, std::move(outermost)});
+    contentsByTopic_ = std::move(panes.contentsByTopic);
+    pendingIndex_ = std::move(panes.indexTexts);
+    indexFilled_ = 0;
     keywords_ = std::move(panes.keywords);
     indexLocals_ = std::move(panes.indexLocals);
+    pageShown_ = false;
+    fill_->start();
+}
+
+bool HelpWindow::filling() const {
+    return fill_->isActive();
+}
+
+void HelpWindow::fillSome() {
+    int budget = kItemsPerTurn;
+    budget = fillContents(budget);
+    budget = fillIndex(budget);
+    if (pendingContents_.empty() && indexFilled_ == pendingIndex_.size()) {
+        fill_->stop();
+        pendingIndex_.clear();
+        followPage();
+        emit filled();
+    }
+}
+
+// Items go in runs: one by one, each would be laid out anew in a pane of thousands. An item whose
+// entries outnumber what is left of the turn goes alone, its children after it.
+int HelpWindow::fillContents(int budget) {
+    while (budget > 0 && !pendingContents_.empty()) {
+        PendingItems& pending = pendingContents_.front();
+        QList<QTreeWidgetItem*> run;
+        QTreeWidgetItem* childrenLater = nullptr;
+        qsizetype taken = 0;
+        for (; taken < pending.items.size(); ++taken) {
+            QTreeWidgetItem* item = pending.items[taken];
+            const int size = treeSize(item);
+            if (size <= budget) {
+                run.append(item);
+                budget -= size;
+                continue;
+            }
+            if (run.isEmpty()) {
+                pendingContents_.push_back({item, item->takeChildren()});
+                childrenLater = item;
+                run.append(item);
+                --budget;
+                ++taken;
+            }
+            break;
+        }
+        pending.items.remove(0, taken);
+        if (QTreeWidgetItem* parent = pendingContents_.front().parent) {
+            parent->addChildren(run);
+        } else {
+            const int first = contents_->topLevelItemCount();
+            contents_->addTopLevelItems(run);
+            // The outermost entries open. Before the tree's next layout, which lays all rows out
+            // at once, opening an item only marks it; expandToDepth() lays the rows out again for
+            // each item.
+            for (int row = 0; row < run.size(); ++row)
+                if (run[row]->childCount() > 0 || run[row] == childrenLater)
+                    contents_->expand(contents_->model()->index(first + row, 0));
+        }
+        if (pendingContents_.front().items.isEmpty())
+            pendingContents_.pop_front();
+    }
+    return budget;
+}
+
+int HelpWindow::fillIndex(int budget) {
+    const qsizetype count = std::min<qsizetype>(budget, pendingIndex_.size() - indexFilled_);
+    if (count <= 0)
+        return budget;
+    index_->addItems(pendingIndex_.sliced(indexFilled_, count));
+    indexFilled_ += count;
+    return budget - int(count);
 }
 
 // As the keyword is typed, the first entry that begins with it is chosen.
 void HelpWindow::findKeyword(const QString& text) {
-    for (qsizetype row = 0; row < keywords_.size(); ++row) {
+    for (qsizetype row = 0; row < std::min<qsizetype>(keywords_.size(), index_->count()); ++row) {
         if (keywords_[row].startsWith(text, Qt::CaseInsensitive)) {
             QListWidgetItem* item = index_->item(int(row));
             index_->setCurrentItem(item);

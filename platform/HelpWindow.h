@@ -7,11 +7,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <deque>
 #include <memory>
 
 class QLineEdit;
 class QListWidget;
 class QTabWidget;
+class QTimer;
 class QTreeWidget;
 
 namespace platform {
@@ -34,8 +36,10 @@ public:
     ~HelpWindow() override;
 
     // The file whose pages the window shows from now on, and its panes; it stays open with the
-    // window.
+    // window. The panes fill a part at each turn of the event loop, which a map's thousands of
+    // entries would hold at once; filled() at the end.
     void setFile(std::shared_ptr<const HelpFile> file, HelpPanes panes);
+    bool filling() const;
     // The contents or the index pane in front; the file's first page unless one is shown.
     void showContents();
     void showIndex();
@@ -48,9 +52,19 @@ public:
     QListWidget* indexList() const { return index_; }
     QLineEdit* keyword() const { return keyword_; }
 
+signals:
+    void filled();
+
 private:
-    void fillContents(HelpPanes& panes);
-    void fillIndex(HelpPanes& panes);
+    // Items for the contents still to come: under a parent in the tree, or outermost.
+    struct PendingItems {
+        QTreeWidgetItem* parent;
+        QList<QTreeWidgetItem*> items;
+    };
+
+    void fillSome();
+    int fillContents(int budget);
+    int fillIndex(int budget);
     void findKeyword(const QString& text);
     void followPage();
     void openLocal(const QString& local);
@@ -62,6 +76,10 @@ private:
     QHash<QString, QTreeWidgetItem*> contentsByTopic_;
     QStringList keywords_;
     QStringList indexLocals_;
+    std::deque<PendingItems> pendingContents_;
+    QStringList pendingIndex_;
+    qsizetype indexFilled_ = 0;
+    QTimer* fill_;
     Browser* browser_;
     QTabWidget* panes_;
     QTreeWidget* contents_;

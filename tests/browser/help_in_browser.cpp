@@ -5,7 +5,6 @@
 #include "support/Patience.h"
 #include "support/RecordingShell.h"
 
-#include <QSignalSpy>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -14,13 +13,17 @@
 TEST(HelpInBrowser, ShowsAPageWithItsPictureFromTheFileAndNothingFromOutside) {
     platform::help().show(TESSARO_FIXTURES "/help/fixture.chm", platform::HelpCommand::Context,
                           50018);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !platform::helpReading(); }, kPatienceMs));
     platform::HelpWindow* window = platform::helpWindow();
     ASSERT_TRUE(window);
-    QSignalSpy loaded(window->browser(), &platform::Browser::loadFinished);
-    ASSERT_TRUE(loaded.wait(kPatienceMs));
-    EXPECT_TRUE(loaded.front().at(0).toBool());
     QWebEnginePage* page = window->browser()->view()->page();
-    EXPECT_EQ(evaluate(page, "document.title").toString(), "Lanes");
+    // Its pictures loaded with it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return evaluate(page, "document.title + ' ' + document.readyState").toString() ==
+                   "Lanes complete";
+        },
+        kPatienceMs));
     EXPECT_EQ(evaluate(page, "document.getElementById('sign').naturalWidth").toInt(), 24);
 
     // A picture from the file system, or named by a path that climbs out, does not load.

@@ -93,6 +93,49 @@ CraftedHelpFile mostEntriesLargestAnswer() {
     return file;
 }
 
+// A first page that shows one object of 100 MB under as many addresses.
+CraftedHelpFile imagesOfOneObject(int count) {
+    CraftedHelpFile file;
+    file.startPage = "<html><body>";
+    for (int i = 1; i <= count; ++i)
+        file.startPage += "<img src=\"filler.bin?" + QByteArray::number(i) + "\">";
+    file.startPage += "</body></html>";
+    file.objects = {{"/filler.bin", QByteArray(100 * kMegabyte, 'f')}};
+    return file;
+}
+
+// The most entries in both maps, and a context-id map of 108 MB whose last entry is id 1's.
+CraftedHelpFile largestContextMap() {
+    CraftedHelpFile file = mostEntries();
+    file.strings = QByteArray("start.htm") + '\0';
+    const qsizetype entries = 108 * kMegabyte / 8;
+    file.map.fill({2, 0}, entries);
+    file.map.last() = {1, 0};
+    return file;
+}
+
+// Names of character references in many scripts, which the panes lay out with many fonts.
+QByteArray namesInManyScripts() {
+    QByteArray name;
+    for (const int first : {0x4e00, 0x0410, 0x0627, 0x0905, 0x0e01, 0xac00, 0x03b1, 0x05d0, 0x10d0,
+                            0x0531, 0x1200, 0x0b85})
+        name += "&#" + QByteArray::number(first + int(name.size() % 7)) + ';';
+    return name;
+}
+
+// The slowest reading within the ceilings: a directory of 16,000 empty objects, and both maps full
+// of names that take many fonts.
+CraftedHelpFile slowestWithinCeilings() {
+    const QByteArray entry = "<object type=text/sitemap><param name=name value=\"" +
+                             namesInManyScripts() + "\"></object>";
+    CraftedHelpFile file;
+    file.contents = fullMap(entry + "<ul>" + entry + "</ul>");
+    file.index = fullMap(entry);
+    for (int i = 0; i < 16000; ++i)
+        file.regions.append({"/empty/" + QByteArray::number(i), 0, 0});
+    return file;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -123,6 +166,12 @@ int main(int argc, char** argv) {
         {"many-entries-8mb", manyEntries()},
         {"most-entries-8mb", mostEntries()},
         {"most-entries-100mb-answer", mostEntriesLargestAnswer()},
+        {"images-of-one-object-1", imagesOfOneObject(1)},
+        {"images-of-one-object-4", imagesOfOneObject(4)},
+        {"images-of-one-object-8", imagesOfOneObject(8)},
+        {"images-of-one-object-16", imagesOfOneObject(16)},
+        {"context-map-108mb", largestContextMap()},
+        {"slowest-within-ceilings", slowestWithinCeilings()},
     };
     for (const auto& shape : shapes) {
         const QString path = folder.filePath(QString(shape.name) + ".chm");

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QMap>
+#include <QThread>
 #include <qtestsupport_core.h>
 
 #include <fcntl.h>
@@ -90,34 +91,54 @@ TEST(HelpReading, AnAnswerOfMoreObjectsThanAnyHelpFileHoldsIsNoAnswer) {
     EXPECT_TRUE(HelpObjects::fromAnswer(sameName)) << "a name given again is no other object";
 }
 
-// The time limit makes the one stalled reader cost four seconds.
+// The time limit makes the one stalled reader cost four seconds. A stall or a reader that cannot
+// start may go the next time; the rest read the same again. A flood passes the answer's limit or,
+// on a busy machine, the time limit first.
 TEST(HelpReading, AReaderThatFailsCrashesFloodsOrStallsGivesNothing) {
     Sandbox sandbox;
     sandbox.write("help.chm", raw("\0\0\0\0"));
     const QString help = sandbox.root() + "/help.chm";
     const struct {
         const char* what;
-        QByteArray script;
+        QByteArray script;                      // none: no reader at all
+        std::optional<HelpReadFailure> failure; // none: either
     } cases[] = {
-        {"a failure after a sound answer", "cat \"$1\"; exit 1"},
-        {"a crash after a sound answer", "cat \"$1\"; kill -SEGV $$"},
-        {"an endless answer", "exec yes"},
-        {"a stall", "cat \"$1\"; exec sleep 60"},
+        {"a failure after a sound answer", "cat \"$1\"; exit 1", HelpReadFailure::Refused},
+        {"a crash after a sound answer", "cat \"$1\"; kill -SEGV $$", HelpReadFailure::Refused},
+        {"an endless answer", "exec yes", std::nullopt},
+        {"a stall", "cat \"$1\"; exec sleep 60", HelpReadFailure::OutOfTime},
+        {"no reader", "", HelpReadFailure::OutOfTime},
     };
-    for (const auto& c : cases)
-        EXPECT_FALSE(readHelpObjects(help, fakeReader(sandbox, c.script))) << c.what;
-    EXPECT_FALSE(readHelpObjects(help, sandbox.root() + "/no reader"));
+    for (const auto& c : cases) {
+        const QString reader =
+            c.script.isEmpty() ? sandbox.root() + "/no reader" : fakeReader(sandbox, c.script);
+        // Set to what the case does not expect, so that a failure left unset shows.
+        HelpReadFailure failure = c.failure == HelpReadFailure::Refused ? HelpReadFailure::OutOfTime
+                                                                        : HelpReadFailure::Refused;
+        EXPECT_FALSE(readHelpObjects(help, reader, &failure)) << c.what;
+        if (c.failure)
+            EXPECT_EQ(failure, *c.failure) << c.what;
+    }
     EXPECT_TRUE(readHelpObjects(help, fakeReader(sandbox, "exec cat \"$1\"")));
 }
 
-// The help call's deadline ends the reading when it comes before the reader's own four seconds.
-TEST(HelpReading, AReaderStillReadingAtTheCallersDeadlineGivesNothing) {
+// As when the program ends during a reading: well before the reader's own four seconds.
+TEST(HelpReading, AReadingWhoseThreadIsAskedToStopEndsAtOnce) {
     Sandbox sandbox;
     sandbox.write("help.chm", raw("\0\0\0\0"));
-    const QString help = sandbox.root() + "/help.chm";
-    const QString slow = fakeReader(sandbox, "sleep 1; exec cat \"$1\"");
-    EXPECT_FALSE(readHelpObjects(help, slow, QDeadlineTimer(200)));
-    EXPECT_TRUE(readHelpObjects(help, slow));
+    const QString reader = fakeReader(sandbox, "exec sleep 60");
+    std::optional<HelpObjects> objects;
+    HelpReadFailure failure = HelpReadFailure::Refused;
+    QThread* thread = QThread::create(
+        [&] { objects = readHelpObjects(sandbox.root() + "/help.chm", reader, &failure); });
+    thread->start();
+    QTest::qWait(100);
+    thread->requestInterruption();
+    EXPECT_TRUE(thread->wait(3000));
+    thread->wait();
+    delete thread;
+    EXPECT_FALSE(objects);
+    EXPECT_EQ(failure, HelpReadFailure::OutOfTime);
 }
 
 // Engine sockets and shared memory in the reader would keep the engine's processes alive after

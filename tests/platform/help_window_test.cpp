@@ -2,15 +2,20 @@
 // shows.
 #include "platform/Browser.h"
 #include "platform/Help.h"
+#include "platform/HelpFile.h"
+#include "platform/HelpScheme.h"
 
 #include "support/CraftedHelpFile.h"
+#include "support/Patience.h"
 #include "support/Sandbox.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -26,10 +31,50 @@ QString shownAddress() {
     return helpWindow()->browser()->currentAddress().toString();
 }
 
-// A shorter time limit for the real service's requests, while it lives.
-struct ScopedHelpCallLimit {
-    explicit ScopedHelpCallLimit(std::chrono::milliseconds limit) { setHelpCallLimit(limit); }
-    ~ScopedHelpCallLimit() { setHelpCallLimit(kHelpCallLimit); }
+// Asks, and waits until the request is served as far as it will be.
+void request(const QString& file, HelpCommand command, int contextId = 0) {
+    help().show(file, command, contextId);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !helpReading(); }, kPatienceMs));
+}
+
+// The real reader behind a script of the test's: its runs are counted, one line each in the file
+// "runs", and it sleeps first as long as the file "stall" says.
+class ScriptedReader {
+public:
+    ScriptedReader() {
+        const QString path = sandbox_.root() + "/reader";
+        QFile script(path);
+        const QByteArray text = "#!/bin/sh\necho run >> '" + QFile::encodeName(runsPath()) +
+                                "'\nsleep \"$(cat '" + QFile::encodeName(stallPath()) +
+                                "' 2>/dev/null || echo 0)\"\nexec '" +
+                                QFile::encodeName(helpReaderBesideProgram()) + "' \"$1\"\n";
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly) && script.write(text) == text.size());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        setHelpReader(path);
+    }
+    ~ScriptedReader() { setHelpReader(QString()); }
+    ScriptedReader(const ScriptedReader&) = delete;
+    ScriptedReader& operator=(const ScriptedReader&) = delete;
+
+    void stallFor(double seconds) const { sandbox_.write("stall", QByteArray::number(seconds)); }
+    qsizetype runs() const {
+        QFile file(runsPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
+    }
+    // A copy of the fixture that no window has shown yet.
+    QString freshFixture(const QString& name) const {
+        const QString path = sandbox_.root() + "/" + name;
+        EXPECT_TRUE(QFile::copy(kFixture, path));
+        return path;
+    }
+    const Sandbox& sandbox() const { return sandbox_; }
+
+private:
+    QString runsPath() const { return sandbox_.root() + "/runs"; }
+    QString stallPath() const { return sandbox_.root() + "/stall"; }
+
+    Sandbox sandbox_;
 };
 
 QStringList indexTexts() {
@@ -42,7 +87,7 @@ QStringList indexTexts() {
 } // namespace
 
 TEST(HelpWindow, ContentsIndexAndContextIdsOpenOneWindowAtTheirPlace) {
-    help().show(kFixture, HelpCommand::Context, 50018);
+    request(kFixture, HelpCommand::Context, 50018);
     HelpWindow* window = helpWindow();
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isVisible());
@@ -62,7 +107,7 @@ TEST(HelpWindow, ContentsIndexAndContextIdsOpenOneWindowAtTheirPlace) {
     emit contents->itemClicked(contents->topLevelItem(1), 0);
     EXPECT_EQ(shownAddress(), "helpfile://help/pages/flow.htm") << "a heading without a page";
 
-    help().show(kFixture, HelpCommand::Index);
+    request(kFixture, HelpCommand::Index);
     EXPECT_EQ(helpWindow(), window);
     EXPECT_EQ(window->panes()->currentIndex(), 1);
     EXPECT_EQ(indexTexts(), QStringList({"flow", "lanes", "    number of", "車道"}));
@@ -73,10 +118,10 @@ TEST(HelpWindow, ContentsIndexAndContextIdsOpenOneWindowAtTheirPlace) {
     EXPECT_EQ(shownAddress(), "helpfile://help/pages/lanes.htm");
 
     // An id the file does not map leaves the page shown and puts the contents in front.
-    help().show(kFixture, HelpCommand::Context, 10002);
+    request(kFixture, HelpCommand::Context, 10002);
     EXPECT_EQ(window->panes()->currentIndex(), 0);
     EXPECT_EQ(shownAddress(), "helpfile://help/pages/lanes.htm");
-    help().show(kFixture, HelpCommand::Context, 10071);
+    request(kFixture, HelpCommand::Context, 10071);
     EXPECT_EQ(shownAddress(), "helpfile://help/pages/flow.htm");
     EXPECT_EQ(contents->currentItem(), first->child(1)) << "the contents follow the page";
     EXPECT_EQ(helpWindow(), window);
@@ -86,10 +131,10 @@ TEST(HelpWindow, AnotherFileOpensAtItsFirstPage) {
     Sandbox sandbox;
     const QString copy = sandbox.root() + "/DUVAK2001HELP.chm";
     ASSERT_TRUE(QFile::copy(kFixture, copy));
-    help().show(kFixture, HelpCommand::Context, 50018);
-    help().show(copy, HelpCommand::Contents);
+    request(kFixture, HelpCommand::Context, 50018);
+    request(copy, HelpCommand::Contents);
     EXPECT_EQ(shownAddress(), "helpfile://help/start.htm");
-    help().show(copy, HelpCommand::Index);
+    request(copy, HelpCommand::Index);
     EXPECT_EQ(shownAddress(), "helpfile://help/start.htm");
 }
 
@@ -106,7 +151,7 @@ TEST(HelpWindow, MissingOrDamagedFilesShowNothing) {
     for (const char* name : {"missing.chm", "cut.chm", "junk.chm", "folder.chm", ""})
         for (HelpCommand command :
              {HelpCommand::Contents, HelpCommand::Index, HelpCommand::Context}) {
-            help().show(name[0] ? sandbox.root() + "/" + name : QString(), command, 50018);
+            request(name[0] ? sandbox.root() + "/" + name : QString(), command, 50018);
             EXPECT_TRUE(!helpWindow() || !helpWindow()->isVisible()) << name;
         }
 }
@@ -120,7 +165,7 @@ TEST(HelpWindow, DeepMapsMakeShallowPanes) {
     deep.index = nestedSiteMap(300);
     const QString path = sandbox.root() + "/deep.chm";
     ASSERT_TRUE(deep.write(path));
-    help().show(path, HelpCommand::Index);
+    request(path, HelpCommand::Index);
     ASSERT_TRUE(helpWindow());
     int deepest = 0;
     for (QTreeWidgetItemIterator it(helpWindow()->contentsTree()); *it; ++it) {
@@ -134,40 +179,116 @@ TEST(HelpWindow, DeepMapsMakeShallowPanes) {
     ASSERT_EQ(texts.size(), 300);
     EXPECT_EQ(texts.first(), "deeper");
     EXPECT_EQ(texts.last(), QString(60, ' ') + "deeper");
-    help().show(kFixture, HelpCommand::Contents);
+    request(kFixture, HelpCommand::Contents);
     EXPECT_EQ(helpWindow()->contentsTree()->topLevelItemCount(), 2);
 }
 
-// Past its time limit a request does nothing: the window stays as it was, shown or not, and a file
-// that could not be shown in time is not read again until it changes.
-TEST(HelpWindow, ARequestPastItsTimeLimitDoesNothing) {
-    help().show(kFixture, HelpCommand::Context, 50018);
+// The file is read and its panes made while the event loop goes on; the requests made meanwhile
+// wait for that one reading, and the window shows the newest of them.
+TEST(HelpWindow, AReadingHeldUpLeavesTheProgramRunningAndShowsTheNewestRequest) {
+    const ScriptedReader reader;
+    reader.stallFor(0.5);
+    const QString file = reader.freshFixture("held.chm");
+    help().show(file, HelpCommand::Context, 50018);
+    EXPECT_TRUE(helpReading());
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(10);
+    QTest::qWait(200);
+    help().show(file, HelpCommand::Index);
+    help().show(file, HelpCommand::Context, 10071);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !helpReading(); }, kPatienceMs));
+    EXPECT_GE(ticks, 10) << "the event loop turned while the file was read";
+    EXPECT_EQ(reader.runs(), 1);
+    ASSERT_TRUE(helpWindow());
+    EXPECT_TRUE(helpWindow()->isVisible());
+    EXPECT_EQ(shownAddress(), "helpfile://help/pages/flow.htm");
+    EXPECT_EQ(helpWindow()->panes()->currentIndex(), 0);
+}
+
+// The reader stalls past its time the first time only, as on a machine that froze a moment.
+TEST(HelpWindow, AReadingOutOfTimeIsTriedAgainAtTheNextRequest) {
+    request(kFixture, HelpCommand::Context, 50018);
     HelpWindow* window = helpWindow();
     ASSERT_TRUE(window);
     window->close();
-    Sandbox sandbox;
-    const QString other = sandbox.root() + "/other.chm";
-    CraftedHelpFile crafted;
-    ASSERT_TRUE(crafted.write(other));
-    {
-        const ScopedHelpCallLimit noTime(std::chrono::milliseconds(0));
-        help().show(kFixture, HelpCommand::Context, 10071);
-        help().show(other, HelpCommand::Index);
-    }
-    EXPECT_EQ(helpWindow(), window);
+    const ScriptedReader reader;
+    const QString file = reader.freshFixture("stalled.chm");
+    reader.stallFor(60);
+    request(file, HelpCommand::Context, 10071);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(shownAddress(), "helpfile://help/pages/lanes.htm");
+    reader.stallFor(0);
+    request(file, HelpCommand::Context, 10071);
+    EXPECT_EQ(reader.runs(), 2);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(shownAddress(), "helpfile://help/pages/flow.htm");
+}
+
+// A file that is no help file leaves the window as it was, shown or not, and reads the same until
+// it changes.
+TEST(HelpWindow, AFileRefusedIsNotReadAgainUntilItChanges) {
+    request(kFixture, HelpCommand::Context, 50018);
+    HelpWindow* window = helpWindow();
+    ASSERT_TRUE(window);
+    window->close();
+    const ScriptedReader reader;
+    const QString other = reader.sandbox().root() + "/other.chm";
+    reader.sandbox().write("other.chm", QByteArray(20000, '\x5a'));
+    for (HelpCommand command : {HelpCommand::Index, HelpCommand::Contents})
+        request(other, command);
+    EXPECT_EQ(reader.runs(), 1);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Fixture Help");
     EXPECT_EQ(window->contentsTree()->topLevelItemCount(), 2);
     EXPECT_EQ(window->panes()->currentIndex(), 0);
     EXPECT_EQ(shownAddress(), "helpfile://help/pages/lanes.htm");
 
-    help().show(other, HelpCommand::Index);
-    EXPECT_FALSE(window->isVisible());
+    CraftedHelpFile crafted;
     crafted.title = "Crafted again";
     ASSERT_TRUE(crafted.write(other));
-    help().show(other, HelpCommand::Index);
+    request(other, HelpCommand::Index);
+    EXPECT_EQ(reader.runs(), 2);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Crafted again");
+}
+
+// The panes fill a part at a time; an entry with more entries under it than a part holds goes
+// first, its entries after it, and the whole comes out as the map has it.
+TEST(HelpWindow, MapsLargerThanAPartFillThePanesWhole) {
+    const auto entry = [](const QByteArray& name) {
+        return "<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"" + name +
+               "\"></object>";
+    };
+    QByteArray leaves;
+    QByteArray keywords;
+    for (int i = 0; i < 9000; ++i) {
+        leaves += entry("leaf " + QByteArray::number(i));
+        keywords += entry("keyword " + QByteArray::number(i));
+    }
+    Sandbox sandbox;
+    CraftedHelpFile crafted;
+    crafted.contents = "<ul>" + entry("big") + "<ul>" + entry("bigger") + "<ul>" + leaves +
+                       "</ul>" + leaves + "</ul>" + entry("last") + "</ul>";
+    crafted.index = "<ul>" + keywords + "</ul>";
+    const QString path = sandbox.root() + "/large.chm";
+    ASSERT_TRUE(crafted.write(path));
+    request(path, HelpCommand::Contents);
+    ASSERT_TRUE(helpWindow());
+    QTreeWidget* contents = helpWindow()->contentsTree();
+    ASSERT_EQ(contents->topLevelItemCount(), 2);
+    QTreeWidgetItem* big = contents->topLevelItem(0);
+    EXPECT_TRUE(big->isExpanded());
+    EXPECT_EQ(contents->topLevelItem(1)->text(0), "last");
+    ASSERT_EQ(big->childCount(), 9001);
+    EXPECT_EQ(big->child(0)->text(0), "bigger");
+    EXPECT_EQ(big->child(9000)->text(0), "leaf 8999");
+    ASSERT_EQ(big->child(0)->childCount(), 9000);
+    EXPECT_EQ(big->child(0)->child(4321)->text(0), "leaf 4321");
+    const QStringList texts = indexTexts();
+    ASSERT_EQ(texts.size(), 9000);
+    EXPECT_EQ(texts.last(), "keyword 8999");
 }
 
 // A view lays out the whole text of a row to paint it, which takes seconds for a name of
@@ -182,7 +303,7 @@ TEST(HelpWindow, PanesShowLongNamesCutAndFollowThePage) {
     crafted.index = crafted.contents;
     const QString path = sandbox.root() + "/long.chm";
     ASSERT_TRUE(crafted.write(path));
-    help().show(path, HelpCommand::Contents);
+    request(path, HelpCommand::Contents);
     ASSERT_TRUE(helpWindow());
     QTreeWidget* contents = helpWindow()->contentsTree();
     ASSERT_EQ(contents->topLevelItemCount(), 1);
@@ -193,4 +314,23 @@ TEST(HelpWindow, PanesShowLongNamesCutAndFollowThePage) {
     EXPECT_EQ(texts.first(), shown);
     EXPECT_EQ(shownAddress(), "helpfile://help/start.htm");
     EXPECT_EQ(contents->currentItem(), contents->topLevelItem(0));
+}
+
+// However often the pages show one object, the engine reads it where the open file holds it, and
+// what it still reads keeps the file open.
+TEST(HelpScheme, BodiesOfAnObjectReadItWhereTheFileHoldsIt) {
+    std::shared_ptr<const HelpFile> file = HelpFile::open(kFixture);
+    ASSERT_TRUE(file);
+    const char* held = file->object("/pages/sign.gif")->data();
+    QObject owner;
+    QIODevice* first = helpObjectBody(file, "/pages/sign.gif", &owner);
+    QIODevice* second = helpObjectBody(file, "/PAGES/SIGN.GIF", &owner);
+    ASSERT_TRUE(first && second);
+    for (QIODevice* body : {first, second})
+        EXPECT_EQ(static_cast<QBuffer*>(body)->data().constData(), held);
+    EXPECT_FALSE(helpObjectBody(file, "/missing.htm", &owner));
+    file.reset();
+    QFile picture(TESSARO_FIXTURES "/help/pages/sign.gif");
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly) && first->open(QIODevice::ReadOnly));
+    EXPECT_EQ(first->readAll(), picture.readAll());
 }

@@ -48,7 +48,7 @@ QByteArray settings(quint32 language, const QByteArray& contentsName, const QByt
 
 bool CraftedHelpFile::write(const QString& path) const {
     QList<Object> all{{"/#SYSTEM", settings(language, contentsName, title)},
-                      {"/start.htm", "<html><body>start</body></html>"},
+                      {"/start.htm", startPage},
                       {"/toc.hhc", contents},
                       {"/index.hhk", index}};
     if (!map.isEmpty()) {

@@ -33,6 +33,7 @@ struct CraftedHelpFile {
     QByteArray contents = "<ul><li><object type=\"text/sitemap\"><param name=\"Name\" "
                           "value=\"Start\"></object></ul>";
     QByteArray index;
+    QByteArray startPage = "<html><body>start</body></html>";
     // The context ids' map ("/#IVB") and the strings it points into ("/#STRINGS"), when it has any.
     QList<Mapping> map;
     QByteArray strings;
