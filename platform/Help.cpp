@@ -201,6 +201,8 @@ private:
         QObject::connect(
             sharedWindow, &HelpWindow::filled, sharedWindow, [this] { filled(); },
             Qt::QueuedConnection);
+        // A window taken down while it was filled fills no more.
+        QObject::connect(sharedWindow, &QObject::destroyed, [this] { installing_ = false; });
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { delete sharedWindow; });
     }
 

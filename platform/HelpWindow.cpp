@@ -155,10 +155,6 @@ void HelpWindow::setFile(std::shared_ptr<const HelpFile> file, HelpPanes panes) 
     fill_->start();
 }
 
-bool HelpWindow::filling() const {
-    return fill_->isActive();
-}
-
 void HelpWindow::fillSome() {
     int budget = kItemsPerTurn;
     budget = fillContents(budget);

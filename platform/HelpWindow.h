@@ -39,7 +39,6 @@ public:
     // window. The panes fill a part at each turn of the event loop, which a map's thousands of
     // entries would hold at once; filled() at the end.
     void setFile(std::shared_ptr<const HelpFile> file, HelpPanes panes);
-    bool filling() const;
     // The contents or the index pane in front; the file's first page unless one is shown.
     void showContents();
     void showIndex();

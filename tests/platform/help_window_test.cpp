@@ -44,7 +44,7 @@ public:
     ScriptedReader() {
         const QString path = sandbox_.root() + "/reader";
         QFile script(path);
-        const QByteArray text = "#!/bin/sh\necho run >> '" + QFile::encodeName(runsPath()) +
+        const QByteArray text = "#!/bin/sh\necho $$ >> '" + QFile::encodeName(runsPath()) +
                                 "'\nsleep \"$(cat '" + QFile::encodeName(stallPath()) +
                                 "' 2>/dev/null || echo 0)\"\nexec '" +
                                 QFile::encodeName(helpReaderBesideProgram()) + "' \"$1\"\n";
@@ -58,9 +58,12 @@ public:
     ScriptedReader& operator=(const ScriptedReader&) = delete;
 
     void stallFor(double seconds) const { sandbox_.write("stall", QByteArray::number(seconds)); }
-    qsizetype runs() const {
+    qsizetype runs() const { return pids().size(); }
+    // Of each run, the reader's process.
+    QList<QByteArray> pids() const {
         QFile file(runsPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
+        return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().split('\n')
+                                              : QList<QByteArray>();
     }
     // A copy of the fixture that no window has shown yet.
     QString freshFixture(const QString& name) const {
@@ -205,6 +208,19 @@ TEST(HelpWindow, AReadingHeldUpLeavesTheProgramRunningAndShowsTheNewestRequest) 
     EXPECT_TRUE(helpWindow()->isVisible());
     EXPECT_EQ(shownAddress(), "helpfile://help/pages/flow.htm");
     EXPECT_EQ(helpWindow()->panes()->currentIndex(), 0);
+}
+
+// The program's end stops the reading at once, and the reader goes with it.
+TEST(HelpWindow, AReadingUnderWayEndsWithTheProgram) {
+    const ScriptedReader reader;
+    reader.stallFor(60);
+    help().show(reader.freshFixture("ending.chm"), HelpCommand::Contents);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reader.runs() == 1; }, kPatienceMs));
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    qApp->exec();
+    EXPECT_FALSE(helpReading());
+    QFile status("/proc/" + reader.pids().value(0) + "/stat");
+    EXPECT_FALSE(status.open(QIODevice::ReadOnly)) << "the reader was waited for";
 }
 
 // The reader stalls past its time the first time only, as on a machine that froze a moment.
