@@ -8,11 +8,13 @@
 #include "offramp/ui/ChildForm1.h"
 #include "onramp/ui/ChildForm.h"
 #include "platform/Browser.h"
+#include "platform/Edit.h"
 #include "support/FrameEnvironment.h"
 #include "support/PageScript.h"
 #include "support/Patience.h"
 #include "support/Renderers.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -238,6 +240,50 @@ TEST_F(SharedRendererTest, ActivatingTheFileBrowserAfterARunOfDeathsBringsEveryP
     inFrame(browser)();
     ASSERT_TRUE(allShown());
     EXPECT_EQ(loads.get(), std::vector<qsizetype>(panes.size(), 6));
+}
+
+// The renderer dies and the analyst turns to the other window at once: the panes' reloads leave
+// that window active and the keyboard where the analyst put it, whether the window left had its
+// pane or a field focused.
+TEST_F(SharedRendererTest, ReloadsAfterADeathLeaveTheActiveWindowAndTheFocusWhereTheyWere) {
+    frame_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame_, kPatienceMs));
+    QMdiArea* area = frame_.mdiArea();
+    const struct {
+        const char* name;
+        AnalysisWindow* left;
+        QWidget* leftFocus;
+        AnalysisWindow* turnedTo;
+        QWidget* typedInto;
+    } cases[] = {
+        {"pane focused, to the on-ramp window", offRamp_, offRamp_->CppWeb->view(), onRamp_,
+         onRamp_->edt_anaman},
+        {"pane focused, to the off-ramp window", onRamp_, onRamp_->CppWeb->view(), offRamp_,
+         offRamp_->edt_anaman},
+        {"field focused, to the on-ramp window", offRamp_, offRamp_->edt_anaman, onRamp_,
+         onRamp_->edt_anaman},
+        {"field focused, to the on-ramp window's pane", offRamp_, offRamp_->edt_anaman, onRamp_,
+         onRamp_->CppWeb->view()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        area->setActiveSubWindow(subOf(c.left));
+        c.leftFocus->setFocus();
+        const qint64 renderer = pageOf(c.left)->renderProcessPid();
+        ASSERT_GT(renderer, 0);
+        for (const auto& spy : spies_)
+            spy->clear();
+        ASSERT_EQ(::kill(static_cast<pid_t>(renderer), SIGKILL), 0);
+        area->setActiveSubWindow(subOf(c.turnedTo));
+        c.typedInto->setFocus();
+        ASSERT_TRUE(allShown());
+        // Whatever the engine does once a page is back comes within the next turns of the loop.
+        QTest::qWait(500);
+        EXPECT_EQ(area->activeSubWindow(), subOf(c.turnedTo));
+        // A view hands its focus to the widget that draws its page.
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus == c.typedInto || c.typedInto->isAncestorOf(focus)) << focus;
+    }
 }
 
 // Xvfb, where the browser tests run, offers no direct rendering.
