@@ -9,6 +9,7 @@
 #include "onramp/ui/ChildForm.h"
 #include "platform/Browser.h"
 #include "platform/Edit.h"
+#include "platform/RendererProbe.h"
 #include "support/FrameEnvironment.h"
 #include "support/PageScript.h"
 #include "support/Patience.h"
@@ -284,6 +285,19 @@ TEST_F(SharedRendererTest, ReloadsAfterADeathLeaveTheActiveWindowAndTheFocusWher
         QWidget* focus = QApplication::focusWidget();
         EXPECT_TRUE(focus == c.typedInto || c.typedInto->isAncestorOf(focus)) << focus;
     }
+}
+
+// The probe's page stays when the program is killed: it goes among the reports, which the next
+// start clears.
+TEST_F(SharedRendererTest, TheRendererProbeWritesItsPageInTheReportFolder) {
+    platform::RendererProbe& probe = platform::RendererProbe::instance();
+    QSignalSpy lived(&probe, &platform::RendererProbe::livesAgain);
+    probe.ask();
+    ASSERT_TRUE(lived.wait(kPatienceMs));
+    EXPECT_EQ(QDir(env_.sandbox.tempReportFolder())
+                  .entryList({"renderer-probe-*.html"}, QDir::Files)
+                  .size(),
+              1);
 }
 
 // Xvfb, where the browser tests run, offers no direct rendering.
