@@ -285,6 +285,11 @@ TEST_F(SharedRendererTest, ReloadsAfterADeathLeaveTheActiveWindowAndTheFocusWher
         QWidget* focus = QApplication::focusWidget();
         EXPECT_TRUE(focus == c.typedInto || c.typedInto->isAncestorOf(focus)) << focus;
     }
+    // A click into a page that came back still activates its window.
+    QWidget* page = offRamp_->CppWeb->view()->focusProxy();
+    ASSERT_NE(page, nullptr);
+    QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area->activeSubWindow() == subOf(offRamp_); }));
 }
 
 // The probe's page stays when the program is killed: it goes among the reports, which the next
