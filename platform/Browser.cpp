@@ -5,6 +5,7 @@
 #include "platform/RendererProbe.h"
 #include "platform/ServiceSlot.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QEventLoop>
@@ -159,6 +160,7 @@ Browser::Browser(QWidget* parent) : QWidget(parent) {
     connect(view_, &QWebEngineView::loadStarted, this, [this] { loading_ = true; });
     connect(view_, &QWebEngineView::loadFinished, this, [this](bool ok) {
         loading_ = false;
+        view_->setEnabled(true);
         if (ok) {
             gone_ = false;
             shown_.start();
@@ -166,6 +168,12 @@ Browser::Browser(QWidget* parent) : QWidget(parent) {
         emit loadFinished(ok);
     });
     watchRenderer(view_->page());
+    // The widget that draws the page goes with its renderer, and the focus with it to no widget:
+    // the view held it until the focus moves to another widget.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now)
+            focused_ = now == view_ || view_->isAncestorOf(now);
+    });
     connect(&RendererProbe::instance(), &RendererProbe::livesAgain, this, &Browser::revive);
     connect(view_, &QWebEngineView::urlChanged, this, [this](const QUrl& url) {
         // The address queued is the one about to be shown.
@@ -207,6 +215,12 @@ void Browser::load(const QUrl& address) {
 
 void Browser::startLoad() {
     loading_ = true;
+    // The engine focuses a page whose renderer it makes anew, as a browser does for a tab that
+    // crashed; a disabled view refuses that focus, which would activate the view's window (in an
+    // MDI area, its subwindow) and take the keyboard from wherever the user put it. A view that
+    // held the focus gets it back.
+    if (gone_ && !focused_)
+        view_->setEnabled(false);
     view_->load(address_);
 }
 

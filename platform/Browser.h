@@ -126,6 +126,8 @@ private:
     bool loading_ = false;
     // The page went with its renderer; cleared once a page is shown.
     bool gone_ = false;
+    // The keyboard focus is in the view, or was when it went to no widget.
+    bool focused_ = false;
     // Shows the page again after its renderer died, a few times, each later than the last.
     QTimer* revival_ = nullptr;
     int reloadsLeft_ = 0;

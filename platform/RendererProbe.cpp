@@ -18,6 +18,8 @@ constexpr int kLifeMs = 1000;
 // Asked at every activation of a blank page, and in a run of deaths each probe starts a renderer.
 constexpr qint64 kSpacingMs = 1000;
 
+QString pageFolder;
+
 } // namespace
 
 RendererProbe& RendererProbe::instance() {
@@ -61,14 +63,26 @@ void RendererProbe::ask() {
 // A local file, as the pages are: all local files share one renderer, so the probe watches the one
 // that the pages' reloads will use. Without a file it watches a renderer of its own.
 QUrl RendererProbe::probePage() {
+    const QString folder = pageFolder.isEmpty() ? QDir::tempPath() : pageFolder;
+    if (file_ && fileFolder_ != folder) {
+        delete file_;
+        file_ = nullptr;
+    }
     if (!file_) {
-        auto* file = new QTemporaryFile(QDir::tempPath() + "/renderer-probe-XXXXXX.html", this);
-        if (file->open() && file->write("<!DOCTYPE html><title></title>") > 0 && file->flush())
+        // Made exclusively with mode 0600, so no link or file of another's is written through.
+        auto* file = new QTemporaryFile(folder + "/renderer-probe-XXXXXX.html", this);
+        if (file->open() && file->write("<!DOCTYPE html><title></title>") > 0 && file->flush()) {
             file_ = file;
-        else
+            fileFolder_ = folder;
+        } else {
             delete file;
+        }
     }
     return file_ ? QUrl::fromLocalFile(file_->fileName()) : QUrl("data:text/html,");
+}
+
+void RendererProbe::setPageFolder(const QString& folder) {
+    pageFolder = folder;
 }
 
 void RendererProbe::start() {

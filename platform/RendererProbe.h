@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QUrl>
 
 class QTemporaryFile;
@@ -23,6 +24,9 @@ public:
     // A probe starts from the event loop, never from inside the engine's calls: one at a time, at
     // most one a second, and one more if asked while one failed.
     void ask();
+    // Where the probe writes its page: best a folder that the program empties at every start, as
+    // the page stays when the program is killed. The system's temporary folder until set.
+    static void setPageFolder(const QString& folder);
 
 signals:
     // A renderer lived long enough to count the deaths over.
@@ -37,6 +41,7 @@ private:
     QTimer* start_;
     QTimer* life_;
     QTemporaryFile* file_ = nullptr;
+    QString fileFolder_;
     QPointer<QWebEnginePage> page_;
     QElapsedTimer lastStart_;
     bool askedAgain_ = false;

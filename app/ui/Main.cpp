@@ -18,6 +18,7 @@
 #include "platform/Files.h"
 #include "platform/Hints.h"
 #include "platform/Messages.h"
+#include "platform/RendererProbe.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
@@ -344,6 +345,7 @@ void TMainForm::FormCreate() {
     start_shown = 0;
     fillDataFiles();
     prepareTempReportFolder();
+    platform::RendererProbe::setPageFolder(tempReportFolder());
     fillSmallLogo();
     history_ini_path = ReadRecentFile(file_history);
     const int n = file_history.count();

@@ -34,6 +34,8 @@ void TWebshow::FormCreate() {
 
 void TWebshow::FormActivate() {
     ChildFrame::current().showBrowserControls();
+    // Activation within the frame is no activation of the control's own window.
+    CWebbrow->reviveIfGone();
 }
 
 void TWebshow::closeEvent(QCloseEvent* event) {
