@@ -2,9 +2,11 @@
 // windows of both kinds, tiled, and the comparison window with two cases compared. Every renderer
 // process of the program is killed every 100 ms for 16 s while the windows are activated in turn;
 // then the comparison window is closed and each analysis window activated, and the panes have 15 s
-// to come back. Prints per pane its page's loads in the storm and after it and whether it shows its
-// page at the end, and whether the program lived through the run. Each run is a process of its
-// own. Run under a display: xvfb-run -a build/bin/tessaro_storm_bench [runs, 8 unless given].
+// to come back. Each analysis window activated must stay the active one, with the focus, until the
+// next activation, with the focus while the frame is the active window. Prints per pane its page's
+// loads in the storm and after it and whether it shows its page at the end, and whether the program
+// lived through the run. Each run is a process of its own. Run under a display: xvfb-run -a
+// build/bin/tessaro_storm_bench [runs, 8 unless given].
 #include "ProcessTree.h"
 #include "WindowBench.h"
 #include "app/ui/AnalysisWindow.h"
@@ -18,6 +20,7 @@
 #include "platform/Browser.h"
 #include "platform/Edit.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -46,8 +49,9 @@ namespace {
 constexpr int kWindows = 5;
 constexpr int kTickMs = 100;
 constexpr int kStormMs = 16000;
-// Between the activations after the storm.
-constexpr int kActivationGapMs = 500;
+// Between the activations after the storm: the activated window is checked still active at the
+// end of each.
+constexpr int kActivationGapMs = 2500;
 // From the storm's end to the check: longer than the longest wait between two timed reloads.
 constexpr int kAfterMs = 15000;
 constexpr int kRunTimeoutMs = 300000;
@@ -154,6 +158,16 @@ private:
     Loads after_;
 };
 
+// Whether the window activated last is still the active one, with the keyboard focus in it
+// unless another top-level window (the comparison window) has it; a record for the driver.
+void recordActivation(const char* phase, QMdiArea* area, QMdiSubWindow* activated) {
+    QWidget* focus = QApplication::focusWidget();
+    const bool kept = area->activeSubWindow() == activated &&
+                      (!area->isActiveWindow() || (focus && activated->isAncestorOf(focus)));
+    std::printf("activation\t%s\t%d\n", phase, kept ? 1 : 0);
+    std::fflush(stdout);
+}
+
 // One run in this process; the exit code tells only whether the set-up worked.
 int runOnce(int argc, char** argv) {
     BenchEnvironment environment;
@@ -216,15 +230,21 @@ int runOnce(int argc, char** argv) {
         {
             const Killer killer;
             // Each tick activates the next window: an analysis window or the comparison window.
+            // An analysis window activated at the last tick should still be the active one.
             int next = 0;
+            QMdiSubWindow* activated = nullptr;
             QTimer tick;
             QObject::connect(&tick, &QTimer::timeout, [&] {
+                if (activated)
+                    recordActivation("storm", frame.mdiArea(), activated);
+                activated = nullptr;
                 const int window = next++ % (kWindows + 1);
-                if (window == kWindows)
+                if (window == kWindows) {
                     form.activateWindow();
-                else
-                    frame.mdiArea()->setActiveSubWindow(
-                        qobject_cast<QMdiSubWindow*>(made[window]->parentWidget()));
+                } else {
+                    activated = qobject_cast<QMdiSubWindow*>(made[window]->parentWidget());
+                    frame.mdiArea()->setActiveSubWindow(activated);
+                }
             });
             tick.start(kTickMs);
             wait(kStormMs);
@@ -244,8 +264,10 @@ int runOnce(int argc, char** argv) {
     after.start();
     frame.activateWindow();
     for (AnalysisWindow* window : made) {
-        frame.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
+        auto* activated = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        frame.mdiArea()->setActiveSubWindow(activated);
         wait(kActivationGapMs);
+        recordActivation("after", frame.mdiArea(), activated);
     }
     wait(std::max<int>(0, kAfterMs - int(after.elapsed())));
     for (const auto& pane : panes)
@@ -272,6 +294,12 @@ std::string outcomeOf(QProcess& child, bool ended) {
     return "lived through it";
 }
 
+// Activations of an analysis window, and how many of them kept the window active with the focus.
+struct Activations {
+    int made = 0;
+    int kept = 0;
+};
+
 // The driver: runs the storm in processes of its own and prints their figures.
 int drive(const char* self, int runs) {
     int crashes = 0;
@@ -280,6 +308,8 @@ int drive(const char* self, int runs) {
     int checked = 0;
     int maxStorm = 0;
     int maxAfter = 0;
+    Activations stormActivations;
+    Activations afterActivations;
     for (int run = 1; run <= runs; ++run) {
         QProcess child;
         child.start(QString::fromLocal8Bit(self), {"--once"});
@@ -292,6 +322,12 @@ int drive(const char* self, int runs) {
         std::vector<std::string> order;
         for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
             const QList<QByteArray> fields = line.split('\t');
+            if (fields.size() == 3 && fields[0] == "activation") {
+                Activations& counted = fields[1] == "storm" ? stormActivations : afterActivations;
+                ++counted.made;
+                counted.kept += fields[2].toInt();
+                continue;
+            }
             if (fields.size() != 7)
                 continue;
             const std::string name = fields[1].toStdString();
@@ -329,7 +365,14 @@ int drive(const char* self, int runs) {
     std::printf("%d runs: at most %d loads of a pane in a storm and %d after it; %d crashed, %d "
                 "failed otherwise; %d of %d panes checked blank at the end\n",
                 runs, maxStorm, maxAfter, crashes, failed, blank, checked);
-    return crashes || failed || blank ? 1 : 0;
+    std::printf("activated windows still active with the focus: %d of %d a tick later in the "
+                "storm, %d of %d 2.5 s later after it\n",
+                stormActivations.kept, stormActivations.made, afterActivations.kept,
+                afterActivations.made);
+    return crashes || failed || blank || stormActivations.kept != stormActivations.made ||
+                   afterActivations.kept != afterActivations.made
+               ? 1
+               : 0;
 }
 
 } // namespace

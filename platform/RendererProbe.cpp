@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -64,7 +65,8 @@ void RendererProbe::ask() {
 // that the pages' reloads will use. Without a file it watches a renderer of its own.
 QUrl RendererProbe::probePage() {
     const QString folder = pageFolder.isEmpty() ? QDir::tempPath() : pageFolder;
-    if (file_ && fileFolder_ != folder) {
+    // The folder may have been emptied since (the other edition's start empties it too).
+    if (file_ && (fileFolder_ != folder || !QFileInfo::exists(file_->fileName()))) {
         delete file_;
         file_ = nullptr;
     }
