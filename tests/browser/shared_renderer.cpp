@@ -294,15 +294,19 @@ TEST_F(SharedRendererTest, ReloadsAfterADeathLeaveTheActiveWindowAndTheFocusWher
 
 // The probe's page stays when the program is killed: it goes among the reports, which the next
 // start clears.
+// Also when the folder was emptied since, as the other edition's start empties it.
 TEST_F(SharedRendererTest, TheRendererProbeWritesItsPageInTheReportFolder) {
     platform::RendererProbe& probe = platform::RendererProbe::instance();
     QSignalSpy lived(&probe, &platform::RendererProbe::livesAgain);
-    probe.ask();
-    ASSERT_TRUE(lived.wait(kPatienceMs));
-    EXPECT_EQ(QDir(env_.sandbox.tempReportFolder())
-                  .entryList({"renderer-probe-*.html"}, QDir::Files)
-                  .size(),
-              1);
+    const QDir folder(env_.sandbox.tempReportFolder());
+    for (int emptied = 0; emptied < 2; ++emptied) {
+        SCOPED_TRACE(emptied);
+        probe.ask();
+        ASSERT_TRUE(lived.wait(kPatienceMs));
+        const QStringList pages = folder.entryList({"renderer-probe-*.html"}, QDir::Files);
+        ASSERT_EQ(pages.size(), 1);
+        QFile::remove(folder.filePath(pages.front()));
+    }
 }
 
 // Xvfb, where the browser tests run, offers no direct rendering.
