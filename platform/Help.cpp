@@ -51,19 +51,15 @@ struct Reading {
     HelpReadFailure failure = HelpReadFailure::Refused;
 };
 
-bool stopAsked() {
-    return QThread::currentThread()->isInterruptionRequested();
-}
-
 // A file already open is not read again; its panes are made anew.
 void read(Reading& reading, const QString& reader) {
     if (!reading.file)
         reading.file = HelpFile::open(reading.stamp.path, reader, &reading.failure);
-    if (!reading.file || stopAsked())
+    if (!reading.file || helpReadingStopAsked())
         return;
     HelpPanes panes;
     addContents(panes, reading.file->contents());
-    if (stopAsked())
+    if (helpReadingStopAsked())
         return;
     addIndex(panes, reading.file->index());
     reading.panes = std::move(panes);

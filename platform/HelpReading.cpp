@@ -20,10 +20,6 @@ constexpr int kTimeLimitMs = 4000;
 // How soon a reading notices that its thread is asked to stop.
 constexpr qint64 kStopCheckMs = 50;
 
-bool stopAsked() {
-    return QThread::currentThread()->isInterruptionRequested();
-}
-
 // The reader's output as it comes, so that no more than the limit is ever held.
 std::optional<QByteArray> answerOf(const QString& reader, const QString& path,
                                    HelpReadFailure& failure) {
@@ -41,7 +37,7 @@ std::optional<QByteArray> answerOf(const QString& reader, const QString& path,
     QByteArray answer;
     for (;;) {
         answer += process.readAllStandardOutput();
-        if (deadline.hasExpired() || stopAsked())
+        if (deadline.hasExpired() || helpReadingStopAsked())
             return std::nullopt;
         if (quint64(answer.size()) > kHelpAnswerLimit) {
             failure = HelpReadFailure::Refused;
@@ -103,6 +99,10 @@ std::optional<QByteArrayView> HelpObjects::find(const QByteArray& path) const {
 
 bool HelpObjects::contains(const QByteArray& path) const {
     return spans_.contains(path.toLower());
+}
+
+bool helpReadingStopAsked() {
+    return QThread::currentThread()->isInterruptionRequested();
 }
 
 QString helpReaderBesideProgram() {

@@ -34,6 +34,9 @@ private:
 // The help reader that lies beside the running program.
 QString helpReaderBesideProgram();
 
+// The thread reading is asked to stop (the program ends): what reads gives up at once.
+bool helpReadingStopAsked();
+
 // Why a reading gave nothing: the file, which reads the same the next time, or the time, which the
 // next reading may have.
 enum class HelpReadFailure { Refused, OutOfTime };

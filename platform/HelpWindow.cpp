@@ -193,7 +193,8 @@ int HelpWindow::fillContents(int budget) {
             break;
         }
         pending.items.remove(0, taken);
-        if (QTreeWidgetItem* parent = pendingContents_.front().parent) {
+        // The reference stands: a deque's push_back moves none of its elements.
+        if (QTreeWidgetItem* parent = pending.parent) {
             parent->addChildren(run);
         } else {
             const int first = contents_->topLevelItemCount();
@@ -205,7 +206,7 @@ int HelpWindow::fillContents(int budget) {
                 if (run[row]->childCount() > 0 || run[row] == childrenLater)
                     contents_->expand(contents_->model()->index(first + row, 0));
         }
-        if (pendingContents_.front().items.isEmpty())
+        if (pending.items.isEmpty())
             pendingContents_.pop_front();
     }
     return budget;
