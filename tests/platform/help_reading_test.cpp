@@ -116,8 +116,9 @@ TEST(HelpReading, AReaderThatFailsCrashesFloodsOrStallsGivesNothing) {
         HelpReadFailure failure = c.failure == HelpReadFailure::Refused ? HelpReadFailure::OutOfTime
                                                                         : HelpReadFailure::Refused;
         EXPECT_FALSE(readHelpObjects(help, reader, &failure)) << c.what;
-        if (c.failure)
+        if (c.failure) {
             EXPECT_EQ(failure, *c.failure) << c.what;
+        }
     }
     EXPECT_TRUE(readHelpObjects(help, fakeReader(sandbox, "exec cat \"$1\"")));
 }
