@@ -51,6 +51,13 @@ struct Reading {
     HelpReadFailure failure = HelpReadFailure::Refused;
 };
 
+// What is read and shown goes with the program, before the event loop and the browser engine end.
+void endWithTheProgram() {
+    static bool connected = false;
+    if (!std::exchange(connected, true))
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, &endHelp);
+}
+
 // A file already open is not read again; its panes are made anew.
 void read(Reading& reading, const QString& reader) {
     if (!reading.file)
@@ -89,6 +96,12 @@ public:
 
     bool reading() const { return thread_ || installing_; }
 
+    void end() {
+        stopReading();
+        delete sharedWindow;
+        *this = HelpViewer();
+    }
+
 private:
     void startReading(const Stamp& stamp) {
         auto reading = std::make_shared<Reading>();
@@ -103,11 +116,7 @@ private:
             thread_ = nullptr;
             finish(reading);
         });
-        if (!stopConnected_) {
-            // What is being read goes with the program, the reader's whole process group with it.
-            QObject::connect(qApp, &QCoreApplication::aboutToQuit, [this] { stopReading(); });
-            stopConnected_ = true;
-        }
+        endWithTheProgram();
         thread_->start();
     }
 
@@ -197,9 +206,11 @@ private:
         QObject::connect(
             sharedWindow, &HelpWindow::filled, sharedWindow, [this] { filled(); },
             Qt::QueuedConnection);
+        // The user who closes the window wants no help shown until asked again.
+        QObject::connect(sharedWindow, &HelpWindow::closed, sharedWindow,
+                         [this] { request_.reset(); });
         // A window taken down while it was filled fills no more.
         QObject::connect(sharedWindow, &QObject::destroyed, [this] { installing_ = false; });
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { delete sharedWindow; });
     }
 
     // The file in the window, as it was when read.
@@ -211,7 +222,6 @@ private:
     QThread* thread_ = nullptr;
     // The window takes the file read.
     bool installing_ = false;
-    bool stopConnected_ = false;
 };
 
 HelpViewer helpViewer;
@@ -232,6 +242,10 @@ void setHelpPaneNames(const HelpPaneNames& names) {
 
 HelpWindow* helpWindow() {
     return sharedWindow;
+}
+
+void endHelp() {
+    helpViewer.end();
 }
 
 bool helpReading() {

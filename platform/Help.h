@@ -27,6 +27,10 @@ HelpWindow* helpWindow();
 // The real service reads the file and makes its panes while the program goes on; the window shows
 // the newest request once they are ready. True until then.
 bool helpReading();
+// The real service as at the program's start: a reading under way stops, the window goes, and no
+// file counts as read or refused. At the program's end, and between tests.
+void endHelp();
+
 // The help reader that the real service runs; tests give one that stalls. Empty: the one beside
 // the program.
 void setHelpReader(const QString& reader);

@@ -1,12 +1,14 @@
 #include "platform/HelpPanes.h"
 
+#include "platform/FontWarmUp.h"
+
 #include <algorithm>
 
 namespace platform {
 namespace {
 
-// Real names are short, and an item view lays out a row's whole text whenever it paints the row:
-// seconds for a name of megabytes. No pane is wide enough to show more.
+// Real names are short. A row lays out what it can show of a name, and no more than this however
+// little width the characters take; no pane is wide enough to show more.
 constexpr qsizetype kLongestShownName = 1000;
 
 QString shown(const QString& name) {
@@ -26,11 +28,15 @@ QString topicKey(const QString& local) {
 } // namespace
 
 void addContents(HelpPanes& panes, const QList<HelpEntry>& contents) {
+    CharacterSet characters;
+    characters.add(panes.characters);
     std::vector<QTreeWidgetItem*> parents;
     for (const HelpEntry& entry : contents) {
         const size_t level = std::min<size_t>(entry.level, parents.size());
         parents.resize(level);
-        auto* item = new QTreeWidgetItem(QStringList{shown(entry.name)});
+        const QString name = shown(entry.name);
+        characters.add(name);
+        auto* item = new QTreeWidgetItem(QStringList{name});
         item->setData(0, kHelpLocalRole, entry.local);
         if (level == 0)
             panes.contents.emplace_back(item);
@@ -41,15 +47,20 @@ void addContents(HelpPanes& panes, const QList<HelpEntry>& contents) {
         if (!key.isEmpty() && !panes.contentsByTopic.contains(key))
             panes.contentsByTopic.insert(key, item);
     }
+    panes.characters = characters.text();
 }
 
 void addIndex(HelpPanes& panes, const QList<HelpEntry>& index) {
+    CharacterSet characters;
+    characters.add(panes.characters);
     for (const HelpEntry& entry : index) {
         const QString name = shown(entry.name);
+        characters.add(name);
         panes.indexTexts.append(QString(entry.level * 4, ' ') + name);
         panes.keywords.append(name.trimmed());
         panes.indexLocals.append(entry.local);
     }
+    panes.characters = characters.text();
 }
 
 } // namespace platform

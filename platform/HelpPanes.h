@@ -21,6 +21,8 @@ struct HelpPanes {
     QStringList indexTexts; // indented by level
     QStringList keywords;   // the index's names without blanks around them, for finding
     QStringList indexLocals;
+    // Every character the names show, once: the window lays them out before it fills the panes.
+    QString characters;
 };
 
 // The item data role that holds an entry's topic as the map names it.

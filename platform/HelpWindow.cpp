@@ -1,6 +1,7 @@
 #include "platform/HelpWindow.h"
 
 #include "platform/Browser.h"
+#include "platform/FittedTextDelegate.h"
 #include "platform/HelpFile.h"
 #include "platform/HelpScheme.h"
 #include "platform/Shell.h"
@@ -52,6 +53,7 @@ public:
 
 // Some milliseconds of the event loop's time.
 constexpr int kItemsPerTurn = 4000;
+constexpr int kFontsMsPerTurn = 20;
 
 int treeSize(const QTreeWidgetItem* item) {
     int size = 1;
@@ -79,8 +81,10 @@ HelpWindow::HelpWindow(const HelpPaneNames& names) : QWidget(nullptr, Qt::Window
     contents_ = new QTreeWidget;
     contents_->setObjectName("contents");
     contents_->header()->hide();
+    contents_->setItemDelegate(new FittedTextDelegate(contents_));
     index_ = new QListWidget;
     index_->setObjectName("index");
+    index_->setItemDelegate(new FittedTextDelegate(index_));
     // Every row has one line: the list need not measure each of thousands of keywords.
     index_->setUniformItemSizes(true);
     keyword_ = new QLineEdit;
@@ -151,11 +155,18 @@ void HelpWindow::setFile(std::shared_ptr<const HelpFile> file, HelpPanes panes) 
     indexFilled_ = 0;
     keywords_ = std::move(panes.keywords);
     indexLocals_ = std::move(panes.indexLocals);
+    fonts_.start({contents_->font(), index_->font()}, panes.characters);
+    fontsReady_ = false;
     pageShown_ = false;
     fill_->start();
 }
 
+// The fonts go first: a pane shown meanwhile paints what came in.
 void HelpWindow::fillSome() {
+    if (!fontsReady_) {
+        fontsReady_ = fonts_.continueUntil(QDeadlineTimer(kFontsMsPerTurn));
+        return;
+    }
     int budget = kItemsPerTurn;
     budget = fillContents(budget);
     budget = fillIndex(budget);
@@ -219,6 +230,11 @@ int HelpWindow::fillIndex(int budget) {
     index_->addItems(pendingIndex_.sliced(indexFilled_, count));
     indexFilled_ += count;
     return budget - int(count);
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    emit closed();
 }
 
 // As the keyword is typed, the first entry that begins with it is chosen.

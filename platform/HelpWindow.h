@@ -2,6 +2,7 @@
 // The help window: the pages of a compiled help file in a browser control, with the file's
 // contents and index beside them.
 #include "platform/Browser.h"
+#include "platform/FontWarmUp.h"
 #include "platform/HelpPanes.h"
 
 #include <QString>
@@ -36,8 +37,8 @@ public:
     ~HelpWindow() override;
 
     // The file whose pages the window shows from now on, and its panes; it stays open with the
-    // window. The panes fill a part at each turn of the event loop, which a map's thousands of
-    // entries would hold at once; filled() at the end.
+    // window. The fonts of the names' scripts load, then the panes fill, a part at each turn of the
+    // event loop, which a map's thousands of entries would hold at once; filled() at the end.
     void setFile(std::shared_ptr<const HelpFile> file, HelpPanes panes);
     // The contents or the index pane in front; the file's first page unless one is shown.
     void showContents();
@@ -53,6 +54,11 @@ public:
 
 signals:
     void filled();
+    // By the user, or as the user would.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Items for the contents still to come: under a parent in the tree, or outermost.
@@ -75,6 +81,8 @@ private:
     QHash<QString, QTreeWidgetItem*> contentsByTopic_;
     QStringList keywords_;
     QStringList indexLocals_;
+    FontWarmUp fonts_;
+    bool fontsReady_ = false;
     std::deque<PendingItems> pendingContents_;
     QStringList pendingIndex_;
     qsizetype indexFilled_ = 0;

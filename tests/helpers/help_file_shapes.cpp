@@ -3,6 +3,7 @@
 // Context id 1, the one the benchmark asks for, points at the crafted topic names.
 #include "support/CraftedHelpFile.h"
 
+#include <QChar>
 #include <QDir>
 #include <cstdio>
 
@@ -136,6 +137,65 @@ CraftedHelpFile slowestWithinCeilings() {
     return file;
 }
 
+// Characters of as many blocks as there are: the first that shows of each 128 code points.
+QList<char32_t> charactersOfManyBlocks() {
+    QList<char32_t> characters;
+    for (char32_t block = 0x80; block < 0x30000; block += 128)
+        for (char32_t c = block; c < block + 128; ++c)
+            if (QChar::isPrint(c) && !QChar::isSpace(c) && !QChar::isMark(c)) {
+                characters.append(c);
+                break;
+            }
+    return characters;
+}
+
+// Names of the longest length shown, each character from another block, as many in each map.
+CraftedHelpFile namesOfManyBlocks(int names) {
+    const QList<char32_t> characters = charactersOfManyBlocks();
+    QByteArray entries;
+    for (int name = 0; name < names; ++name) {
+        QByteArray text;
+        for (int i = 0; i < 1000; ++i)
+            text += "&#" +
+                    QByteArray::number(uint(characters[(name * 37 + i) % characters.size()])) + ';';
+        entries += entry(text);
+    }
+    CraftedHelpFile file;
+    file.contents = "<ul>" + entries + "</ul>";
+    file.index = file.contents;
+    return file;
+}
+
+// Every character that shows, each once, in names of the longest length shown: the most fonts
+// the panes can ask for.
+CraftedHelpFile namesOfEveryCharacter() {
+    QByteArray entries;
+    QByteArray text;
+    int length = 0;
+    for (char32_t c = 0x21; c <= QChar::LastValidCodePoint; ++c) {
+        if (!QChar::isPrint(c))
+            continue;
+        text += "&#" + QByteArray::number(uint(c)) + ';';
+        if (++length == 1000) {
+            entries += entry(text);
+            text.clear();
+            length = 0;
+        }
+    }
+    CraftedHelpFile file;
+    file.contents = "<ul>" + entries + entry(text) + "</ul>";
+    file.index = file.contents;
+    return file;
+}
+
+// The names above in letters of one script, for comparison.
+CraftedHelpFile plainNames(int names) {
+    CraftedHelpFile file;
+    file.contents = "<ul>" + entry(QByteArray("Lanes ").repeated(167)).repeated(names) + "</ul>";
+    file.index = file.contents;
+    return file;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -172,6 +232,11 @@ int main(int argc, char** argv) {
         {"images-of-one-object-16", imagesOfOneObject(16)},
         {"context-map-108mb", largestContextMap()},
         {"slowest-within-ceilings", slowestWithinCeilings()},
+        {"names-of-many-blocks-40", namesOfManyBlocks(40)},
+        {"names-of-many-blocks-160", namesOfManyBlocks(160)},
+        {"plain-names-40", plainNames(40)},
+        {"plain-names-160", plainNames(160)},
+        {"names-of-every-character", namesOfEveryCharacter()},
     };
     for (const auto& shape : shapes) {
         const QString path = folder.filePath(QString(shape.name) + ".chm");

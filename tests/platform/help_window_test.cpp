@@ -87,9 +87,17 @@ QStringList indexTexts() {
     return texts;
 }
 
+// Each test starts with no help window and no file read, and leaves none: a window left shown
+// would stand over the next test's windows.
+class HelpWindowTest : public testing::Test {
+protected:
+    void SetUp() override { endHelp(); }
+    void TearDown() override { endHelp(); }
+};
+
 } // namespace
 
-TEST(HelpWindow, ContentsIndexAndContextIdsOpenOneWindowAtTheirPlace) {
+TEST_F(HelpWindowTest, ContentsIndexAndContextIdsOpenOneWindowAtTheirPlace) {
     request(kFixture, HelpCommand::Context, 50018);
     HelpWindow* window = helpWindow();
     ASSERT_TRUE(window);
@@ -130,7 +138,7 @@ TEST(HelpWindow, ContentsIndexAndContextIdsOpenOneWindowAtTheirPlace) {
     EXPECT_EQ(helpWindow(), window);
 }
 
-TEST(HelpWindow, AnotherFileOpensAtItsFirstPage) {
+TEST_F(HelpWindowTest, AnotherFileOpensAtItsFirstPage) {
     Sandbox sandbox;
     const QString copy = sandbox.root() + "/DUVAK2001HELP.chm";
     ASSERT_TRUE(QFile::copy(kFixture, copy));
@@ -141,9 +149,7 @@ TEST(HelpWindow, AnotherFileOpensAtItsFirstPage) {
     EXPECT_EQ(shownAddress(), "helpfile://help/start.htm");
 }
 
-TEST(HelpWindow, MissingOrDamagedFilesShowNothing) {
-    if (helpWindow())
-        helpWindow()->close();
+TEST_F(HelpWindowTest, MissingOrDamagedFilesShowNothing) {
     Sandbox sandbox;
     QFile whole(kFixture);
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
@@ -161,7 +167,7 @@ TEST(HelpWindow, MissingOrDamagedFilesShowNothing) {
 
 // However deep a file nests its maps, the panes are no deeper than 16 levels: the contents tree is
 // made, shown and taken down without depth, and an index entry's indent is at most 4 x 15.
-TEST(HelpWindow, DeepMapsMakeShallowPanes) {
+TEST_F(HelpWindowTest, DeepMapsMakeShallowPanes) {
     Sandbox sandbox;
     CraftedHelpFile deep;
     deep.contents = nestedSiteMap(300);
@@ -188,7 +194,7 @@ TEST(HelpWindow, DeepMapsMakeShallowPanes) {
 
 // The file is read and its panes made while the event loop goes on; the requests made meanwhile
 // wait for that one reading, and the window shows the newest of them.
-TEST(HelpWindow, AReadingHeldUpLeavesTheProgramRunningAndShowsTheNewestRequest) {
+TEST_F(HelpWindowTest, AReadingHeldUpLeavesTheProgramRunningAndShowsTheNewestRequest) {
     const ScriptedReader reader;
     reader.stallFor(0.5);
     const QString file = reader.freshFixture("held.chm");
@@ -211,7 +217,7 @@ TEST(HelpWindow, AReadingHeldUpLeavesTheProgramRunningAndShowsTheNewestRequest) 
 }
 
 // The program's end stops the reading at once, and the reader goes with it.
-TEST(HelpWindow, AReadingUnderWayEndsWithTheProgram) {
+TEST_F(HelpWindowTest, AReadingUnderWayEndsWithTheProgram) {
     const ScriptedReader reader;
     reader.stallFor(60);
     help().show(reader.freshFixture("ending.chm"), HelpCommand::Contents);
@@ -224,7 +230,7 @@ TEST(HelpWindow, AReadingUnderWayEndsWithTheProgram) {
 }
 
 // The reader stalls past its time the first time only, as on a machine that froze a moment.
-TEST(HelpWindow, AReadingOutOfTimeIsTriedAgainAtTheNextRequest) {
+TEST_F(HelpWindowTest, AReadingOutOfTimeIsTriedAgainAtTheNextRequest) {
     request(kFixture, HelpCommand::Context, 50018);
     HelpWindow* window = helpWindow();
     ASSERT_TRUE(window);
@@ -244,7 +250,7 @@ TEST(HelpWindow, AReadingOutOfTimeIsTriedAgainAtTheNextRequest) {
 
 // A file that is no help file leaves the window as it was, shown or not, and reads the same until
 // it changes.
-TEST(HelpWindow, AFileRefusedIsNotReadAgainUntilItChanges) {
+TEST_F(HelpWindowTest, AFileRefusedIsNotReadAgainUntilItChanges) {
     request(kFixture, HelpCommand::Context, 50018);
     HelpWindow* window = helpWindow();
     ASSERT_TRUE(window);
@@ -270,9 +276,53 @@ TEST(HelpWindow, AFileRefusedIsNotReadAgainUntilItChanges) {
     EXPECT_EQ(window->windowTitle(), "Crafted again");
 }
 
+// The user who closes the window while a file is read or while the panes fill wants no help shown
+// until asking again; the next request shows the window as usual.
+TEST_F(HelpWindowTest, AWindowClosedWhileAFileIsReadOrThePanesFillStaysClosed) {
+    const ScriptedReader reader;
+    request(kFixture, HelpCommand::Context, 50018);
+    HelpWindow* window = helpWindow();
+    ASSERT_TRUE(window && window->isVisible());
+
+    reader.stallFor(0.3);
+    const QString read = reader.freshFixture("read.chm");
+    help().show(read, HelpCommand::Index);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reader.runs() == 2; }, kPatienceMs));
+    window->close();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !helpReading(); }, kPatienceMs));
+    EXPECT_FALSE(window->isVisible()) << "closed while the file was read";
+    request(read, HelpCommand::Index);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->panes()->currentIndex(), 1);
+    EXPECT_EQ(shownAddress(), "helpfile://help/start.htm");
+
+    reader.stallFor(0);
+    QByteArray keywords;
+    for (int i = 0; i < 9000; ++i)
+        keywords += "<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"keyword " +
+                    QByteArray::number(i) + "\"></object>";
+    CraftedHelpFile large;
+    large.index = "<ul>" + keywords + "</ul>";
+    const QString path = reader.sandbox().root() + "/large.chm";
+    ASSERT_TRUE(large.write(path));
+    const QMetaObject::Connection closing =
+        QObject::connect(window->indexList()->model(), &QAbstractItemModel::rowsInserted, window,
+                         [window] { window->close(); });
+    help().show(path, HelpCommand::Contents);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !helpReading(); }, kPatienceMs));
+    QObject::disconnect(closing);
+    EXPECT_FALSE(window->isVisible()) << "closed while the panes filled";
+    EXPECT_EQ(window->indexList()->count(), 9000);
+    request(path, HelpCommand::Contents);
+    EXPECT_EQ(reader.runs(), 4) << "the file filled is not read again";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Crafted");
+    EXPECT_EQ(window->panes()->currentIndex(), 0);
+}
+
 // The panes fill a part at a time; an entry with more entries under it than a part holds goes
 // first, its entries after it, and the whole comes out as the map has it.
-TEST(HelpWindow, MapsLargerThanAPartFillThePanesWhole) {
+TEST_F(HelpWindowTest, MapsLargerThanAPartFillThePanesWhole) {
     const auto entry = [](const QByteArray& name) {
         return "<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"" + name +
                "\"></object>";
@@ -310,7 +360,7 @@ TEST(HelpWindow, MapsLargerThanAPartFillThePanesWhole) {
 // A view lays out the whole text of a row to paint it, which takes seconds for a name of
 // megabytes: the panes show a name's beginning. The contents follow the page whatever the case and
 // the slashes of the map's topic.
-TEST(HelpWindow, PanesShowLongNamesCutAndFollowThePage) {
+TEST_F(HelpWindowTest, PanesShowLongNamesCutAndFollowThePage) {
     Sandbox sandbox;
     CraftedHelpFile crafted;
     crafted.contents = "<ul><li><object type=\"text/sitemap\"><param name=\"Name\" value=\"" +
