@@ -1,6 +1,7 @@
 // Help pages served from the help file to the real browser engine.
 #include "platform/Browser.h"
 #include "platform/Help.h"
+#include "support/HelpFixture.h"
 #include "support/PageScript.h"
 #include "support/Patience.h"
 #include "support/RecordingShell.h"
@@ -10,7 +11,9 @@
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
-TEST(HelpInBrowser, ShowsAPageWithItsPictureFromTheFileAndNothingFromOutside) {
+using HelpInBrowser = HelpFixture;
+
+TEST_F(HelpInBrowser, ShowsAPageWithItsPictureFromTheFileAndNothingFromOutside) {
     platform::help().show(TESSARO_FIXTURES "/help/fixture.chm", platform::HelpCommand::Context,
                           50018);
     ASSERT_TRUE(QTest::qWaitFor([] { return !platform::helpReading(); }, kPatienceMs));
@@ -46,6 +49,4 @@ TEST(HelpInBrowser, ShowsAPageWithItsPictureFromTheFileAndNothingFromOutside) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shell.opened.empty(); }, kPatienceMs));
     EXPECT_EQ(shell.opened.front(), "https://example.org/");
     EXPECT_EQ(window->browser()->currentAddress().toString(), "helpfile://help/pages/lanes.htm");
-    // The program's event loop takes the window down when it ends; the test has none.
-    delete window;
 }

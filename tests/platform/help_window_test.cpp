@@ -6,6 +6,7 @@
 #include "platform/HelpScheme.h"
 
 #include "support/CraftedHelpFile.h"
+#include "support/HelpFixture.h"
 #include "support/Patience.h"
 #include "support/Sandbox.h"
 
@@ -87,13 +88,7 @@ QStringList indexTexts() {
     return texts;
 }
 
-// Each test starts with no help window and no file read, and leaves none: a window left shown
-// would stand over the next test's windows.
-class HelpWindowTest : public testing::Test {
-protected:
-    void SetUp() override { endHelp(); }
-    void TearDown() override { endHelp(); }
-};
+using HelpWindowTest = HelpFixture;
 
 } // namespace
 
