@@ -18,20 +18,20 @@ void CharacterSet::add(QStringView text) {
         seen_[c] = true;
 }
 
-QString CharacterSet::text() const {
-    QString text;
+std::u32string CharacterSet::codePoints() const {
+    std::u32string codePoints;
     for (char32_t c = 0; c < seen_.size(); ++c)
         if (seen_[c])
-            text += QChar::fromUcs4(c);
-    return text;
+            codePoints += c;
+    return codePoints;
 }
 
-void FontWarmUp::start(const QList<QFont>& fonts, const QString& characters) {
+void FontWarmUp::start(const QList<QFont>& fonts, const CharacterSet& characters) {
     fonts_.clear();
     for (const QFont& font : fonts)
         if (!fonts_.contains(font))
             fonts_.append(font);
-    characters_ = characters.toStdU32String();
+    characters_ = characters.codePoints();
     done_ = 0;
 }
 

@@ -6,7 +6,7 @@
 #include <QDeadlineTimer>
 #include <QFont>
 #include <QList>
-#include <QString>
+#include <QStringView>
 
 #include <string>
 #include <vector>
@@ -17,7 +17,7 @@ namespace platform {
 class CharacterSet {
 public:
     void add(QStringView text);
-    QString text() const;
+    std::u32string codePoints() const;
 
 private:
     std::vector<bool> seen_;
@@ -26,8 +26,8 @@ private:
 class FontWarmUp {
 public:
     // In each of the fonts (the views' own, which may differ).
-    void start(const QList<QFont>& fonts, const QString& characters);
-    // Lays out runs of the characters until the deadline; true when none is left.
+    void start(const QList<QFont>& fonts, const CharacterSet& characters);
+    // Lays out runs of the characters until the deadline; true when none is left, at once after.
     bool continueUntil(QDeadlineTimer deadline);
 
 private:

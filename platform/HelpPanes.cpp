@@ -1,7 +1,5 @@
 #include "platform/HelpPanes.h"
 
-#include "platform/FontWarmUp.h"
-
 #include <algorithm>
 
 namespace platform {
@@ -28,14 +26,12 @@ QString topicKey(const QString& local) {
 } // namespace
 
 void addContents(HelpPanes& panes, const QList<HelpEntry>& contents) {
-    CharacterSet characters;
-    characters.add(panes.characters);
     std::vector<QTreeWidgetItem*> parents;
     for (const HelpEntry& entry : contents) {
         const size_t level = std::min<size_t>(entry.level, parents.size());
         parents.resize(level);
         const QString name = shown(entry.name);
-        characters.add(name);
+        panes.characters.add(name);
         auto* item = new QTreeWidgetItem(QStringList{name});
         item->setData(0, kHelpLocalRole, entry.local);
         if (level == 0)
@@ -47,20 +43,16 @@ void addContents(HelpPanes& panes, const QList<HelpEntry>& contents) {
         if (!key.isEmpty() && !panes.contentsByTopic.contains(key))
             panes.contentsByTopic.insert(key, item);
     }
-    panes.characters = characters.text();
 }
 
 void addIndex(HelpPanes& panes, const QList<HelpEntry>& index) {
-    CharacterSet characters;
-    characters.add(panes.characters);
     for (const HelpEntry& entry : index) {
         const QString name = shown(entry.name);
-        characters.add(name);
+        panes.characters.add(name);
         panes.indexTexts.append(QString(entry.level * 4, ' ') + name);
         panes.keywords.append(name.trimmed());
         panes.indexLocals.append(entry.local);
     }
-    panes.characters = characters.text();
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // What the help window's side panes show of a file, made apart from the window and the event loop,
 // which a file's thousands of entries would hold.
+#include "platform/FontWarmUp.h"
 #include "platform/HelpSiteMap.h"
 
 #include <QHash>
@@ -22,7 +23,7 @@ struct HelpPanes {
     QStringList keywords;   // the index's names without blanks around them, for finding
     QStringList indexLocals;
     // Every character the names show, once: the window lays them out before it fills the panes.
-    QString characters;
+    CharacterSet characters;
 };
 
 // The item data role that holds an entry's topic as the map names it.

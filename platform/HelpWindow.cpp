@@ -156,17 +156,14 @@ void HelpWindow::setFile(std::shared_ptr<const HelpFile> file, HelpPanes panes) 
     keywords_ = std::move(panes.keywords);
     indexLocals_ = std::move(panes.indexLocals);
     fonts_.start({contents_->font(), index_->font()}, panes.characters);
-    fontsReady_ = false;
     pageShown_ = false;
     fill_->start();
 }
 
 // The fonts go first: a pane shown meanwhile paints what came in.
 void HelpWindow::fillSome() {
-    if (!fontsReady_) {
-        fontsReady_ = fonts_.continueUntil(QDeadlineTimer(kFontsMsPerTurn));
+    if (!fonts_.continueUntil(QDeadlineTimer(kFontsMsPerTurn)))
         return;
-    }
     int budget = kItemsPerTurn;
     budget = fillContents(budget);
     budget = fillIndex(budget);

@@ -82,7 +82,6 @@ private:
     QStringList keywords_;
     QStringList indexLocals_;
     FontWarmUp fonts_;
-    bool fontsReady_ = false;
     std::deque<PendingItems> pendingContents_;
     QStringList pendingIndex_;
     qsizetype indexFilled_ = 0;

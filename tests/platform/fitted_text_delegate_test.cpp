@@ -64,8 +64,8 @@ TEST(FittedTextDelegate, TheBeginningKeepsSurrogatePairsWhole) {
 
 TEST(CharacterSet, HoldsEachCharacterOnceInCodePointOrder) {
     CharacterSet set;
-    EXPECT_EQ(set.text(), "");
+    EXPECT_EQ(set.codePoints(), U"");
     set.add(u"bca");
     set.add(QString::fromUtf8("ab𠀀車"));
-    EXPECT_EQ(set.text(), QString::fromUtf8("abc車𠀀"));
+    EXPECT_EQ(set.codePoints(), U"abc車𠀀");
 }
